@@ -1,0 +1,17 @@
+# Compiler settings shared by both builds.
+option(ZELVAR_TESTS "Build the test programs" ON)
+option(ZELVAR_BENCH "Build the benchmarks" OFF)
+option(ZELVAR_SANITIZE "Build with AddressSanitizer and UBSan (native build)" OFF)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Werror=return-type)
+
+if(WIN32)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                          _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+  # One portable exe: the C and C++ runtimes and winpthread are linked in, so the
+  # program imports nothing but Windows' own DLLs.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+elseif(ZELVAR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,46 @@
+# Test helpers. Native suites run on Linux; wine and e2e suites are Windows programs
+# that ctest starts through the Wine runner (CMAKE_CROSSCOMPILING_EMULATOR).
+include(GoogleTest)
+
+if(ZELVAR_TESTS)
+  if(WIN32)
+    # Debian ships GoogleTest as sources; the Windows build compiles them itself.
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    set(ZELVAR_GTEST GTest::gtest GTest::gmock)
+  else()
+    find_package(GTest REQUIRED)
+    set(ZELVAR_GTEST GTest::gtest GTest::gmock)
+  endif()
+endif()
+
+# zelvar_test(<name> LABEL native|wine|e2e SOURCES ... [LIBS ...] [TIMEOUT s])
+# A suite is built only in the build that can run it: native suites in the Linux
+# build, wine and e2e suites in the Windows build.
+function(zelvar_test name)
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(T_LABEL STREQUAL "native")
+    if(WIN32)
+      return()
+    endif()
+  elseif(NOT WIN32)
+    return()
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE zelvar_win)
+  else()
+    target_link_libraries(${name} PRIVATE zelvar_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${ZELVAR_GTEST} GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
+  if(NOT T_LABEL STREQUAL "native")
+    # Windows suites share one wineserver, its hotkeys and its tray: one at a time.
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+endfunction()

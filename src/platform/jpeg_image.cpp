@@ -1,0 +1,70 @@
+#include "platform/jpeg_image.h"
+
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE
+
+#include <jpeglib.h>
+
+namespace zelvar {
+namespace {
+
+// libjpeg reports fatal errors through a callback that must not return; longjmp back
+// out of the decoder is its documented way. Nothing with a destructor lives between
+// setjmp and the longjmp.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf escape;
+};
+
+void OnFatalError(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
+}
+
+void IgnoreMessage(j_common_ptr) {}
+
+bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompress_struct& info) {
+  ErrorManager errors;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = OnFatalError;
+  errors.base.output_message = IgnoreMessage;
+  if (setjmp(errors.escape)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+
+  image.width = static_cast<int>(info.output_width);
+  image.height = static_cast<int>(info.output_height);
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  // The row buffer comes from the decoder's own pool, freed with it on every path.
+  JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                              info.output_width * 3, 1);
+  while (info.output_scanline < info.output_height) {
+    const auto y = info.output_scanline;
+    jpeg_read_scanlines(&info, rows, 1);
+    auto* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+    for (int x = 0; x < image.width; ++x) {
+      const JSAMPLE* rgb = rows[0] + x * 3;
+      out[x] = 0xFF000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return std::nullopt;
+  Image image;
+  jpeg_decompress_struct info{};
+  if (!DecodeInto(bytes, image, info)) return std::nullopt;
+  return image;
+}
+
+}  // namespace zelvar
