@@ -3,7 +3,8 @@ option(ZELVAR_TESTS "Build the test programs" ON)
 option(ZELVAR_BENCH "Build the benchmarks" OFF)
 option(ZELVAR_SANITIZE "Build with AddressSanitizer and UBSan (native build)" OFF)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror=return-type)
+# Win32 structures are zeroed with `{sizeof s}`, which this warning would flag everywhere.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror=return-type -Wno-missing-field-initializers)
 
 if(WIN32)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
