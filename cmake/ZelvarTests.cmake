@@ -3,8 +3,8 @@
 include(GoogleTest)
 
 if(ZELVAR_TESTS)
-  if(WIN32)
-    # Debian ships GoogleTest as sources; the Windows build compiles them itself.
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    # Debian ships GoogleTest as sources; the cross build compiles them itself.
     set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
