@@ -1,0 +1,50 @@
+#pragma once
+// System-wide hotkeys: registers key combinations for a hidden window of its own and
+// reports their presses. Each registration is identified by a global atom named after
+// the combination, which doubles as the id RegisterHotKey and WM_HOTKEY carry.
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "hotkeys/hotkey_value.h"
+#include "platform/component.h"
+#include "platform/window.h"
+
+namespace zelvar {
+
+using TOnHotKeyPressed = std::function<void(HotkeyValue HotKey, std::uint16_t Index)>;
+
+class THotKeyManager final : public Component, private Window {
+ public:
+  THotKeyManager(Component* owner, std::string name);
+  ~THotKeyManager() override;
+
+  // The id of the new registration, or 0 when the combination cannot be had (taken by
+  // another program, or already registered here).
+  std::uint16_t RegisterCombination(HotkeyValue value);
+  // Drops the registration `oldId` and registers `value`; 0 (and nothing changed) when
+  // `oldId` is not registered here. The old combination is gone even if the new fails.
+  std::uint16_t ReplaceCombination(std::uint16_t oldId, HotkeyValue value);
+  // Whether the system accepted the unregistration; the entry goes in any case.
+  bool DropCombination(std::uint16_t id);
+  void DropAllCombinations();
+  bool IsRegisteredCombination(HotkeyValue value) const;
+
+  TOnHotKeyPressed OnHotKeyPressed;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  struct Entry {
+    HotkeyValue value;
+    std::uint16_t id;
+  };
+  bool Unregister(const Entry& entry);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace zelvar

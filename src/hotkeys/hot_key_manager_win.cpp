@@ -1,0 +1,82 @@
+#include "hotkeys/hot_key_manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zelvar {
+namespace {
+
+constexpr WindowClass kManagerClass{L"ZelvarHotKeyManager"};
+
+std::wstring AtomName(HotkeyValue value) { return L"HotKeyManagerHotKey" + std::to_wstring(value); }
+
+}  // namespace
+
+THotKeyManager::THotKeyManager(Component* owner, std::string name) : Component(owner, std::move(name)) {
+  // A message-only window: it needs no place on screen, only WM_HOTKEY.
+  WindowPlacement placement;
+  placement.parent = HWND_MESSAGE;
+  Create(kManagerClass, L"", placement);
+}
+
+THotKeyManager::~THotKeyManager() {
+  OnHotKeyPressed = nullptr;
+  DropAllCombinations();
+  Destroy();
+}
+
+std::uint16_t THotKeyManager::RegisterCombination(HotkeyValue value) {
+  const HotkeyRegistration registration = ToRegistration(value);
+  // Adding an existing name returns the same atom with one more reference; a failed
+  // registration gives that reference back.
+  const ATOM atom = ::GlobalAddAtomW(AtomName(value).c_str());
+  if (atom == 0) return 0;
+  if (!::RegisterHotKey(Handle(), atom, registration.modifiers, registration.virtualKey)) {
+    ::GlobalDeleteAtom(atom);
+    return 0;
+  }
+  entries_.push_back({value, atom});
+  return atom;
+}
+
+std::uint16_t THotKeyManager::ReplaceCombination(std::uint16_t oldId, HotkeyValue value) {
+  const bool known = std::ranges::any_of(entries_, [oldId](const Entry& e) { return e.id == oldId; });
+  if (!known) return 0;
+  DropCombination(oldId);
+  return RegisterCombination(value);
+}
+
+bool THotKeyManager::DropCombination(std::uint16_t id) {
+  const auto entry = std::ranges::find(entries_, id, &Entry::id);
+  if (entry == entries_.end()) return false;
+  const bool unregistered = Unregister(*entry);
+  entries_.erase(entry);
+  return unregistered;
+}
+
+void THotKeyManager::DropAllCombinations() {
+  while (!entries_.empty()) {
+    Unregister(entries_.back());
+    entries_.pop_back();
+  }
+}
+
+bool THotKeyManager::IsRegisteredCombination(HotkeyValue value) const {
+  return std::ranges::any_of(entries_, [value](const Entry& e) { return e.value == value; });
+}
+
+bool THotKeyManager::Unregister(const Entry& entry) {
+  const bool unregistered = ::UnregisterHotKey(Handle(), entry.id) != FALSE;
+  ::GlobalDeleteAtom(entry.id);
+  return unregistered;
+}
+
+LRESULT THotKeyManager::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_HOTKEY && OnHotKeyPressed) {
+    const HotkeyValue value = FromHotkeyMessage(lParam);
+    if (IsRegisteredCombination(value)) OnHotKeyPressed(value, LOWORD(wParam));
+  }
+  return DefaultHandling(message, wParam, lParam);
+}
+
+}  // namespace zelvar
