@@ -6,6 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 which=${1:-all}
 jobs=${ZELVAR_JOBS:-$(nproc)}
+# Other build folders (say, for a second checkout's work in the same tree) by name.
+native_dir=${ZELVAR_NATIVE_DIR:-$root/build/native}
+win_dir=${ZELVAR_WIN_DIR:-$root/build/win}
 
 configure() { # dir, cmake args...
   local dir=$1; shift
@@ -15,15 +18,15 @@ configure() { # dir, cmake args...
 }
 
 if [ "$which" = native ] || [ "$which" = all ]; then
-  configure "$root/build/native" -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON -DZELVAR_BENCH=ON
-  cmake --build "$root/build/native" -j"$jobs"
+  configure "$native_dir" -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON -DZELVAR_BENCH=ON
+  cmake --build "$native_dir" -j"$jobs"
 fi
 
 if [ "$which" = win ] || [ "$which" = all ]; then
   jpeg_prefix=$("$root/scripts/build-libjpeg.sh")
-  configure "$root/build/win" -DCMAKE_BUILD_TYPE=Release \
+  configure "$win_dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DZELVAR_DEPS_PREFIX="$jpeg_prefix" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh"
-  cmake --build "$root/build/win" -j"$jobs"
+  cmake --build "$win_dir" -j"$jobs"
 fi
