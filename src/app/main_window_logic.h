@@ -1,0 +1,89 @@
+#pragma once
+// The main window's handlers: start-up, showing and putting away the windows, the exit
+// command, and the thirteen actions from hotkeys, menus and the "WinAmp started"
+// controls. The windows themselves are behind MainWindowView, the player behind
+// PlayerCommands.
+#include <array>
+#include <cstdint>
+
+#include "app/action_table.h"
+#include "app/language_texts.h"
+#include "app/main_window_view.h"
+#include "app/player_commands.h"
+#include "app/settings.h"
+#include "app/window_steps.h"
+#include "hotkeys/hotkey_value.h"
+
+namespace zelvar {
+
+class MainWindowLogic {
+ public:
+  // All three must outlive the logic.
+  MainWindowLogic(MainWindowView& view, PlayerCommands& player, const LanguageTexts& texts);
+
+  Settings& CurrentSettings() noexcept { return settings_; }
+  StartupSteps& Startup() noexcept { return startup_; }
+  ExitSteps& Exit() noexcept { return exit_; }
+
+  // The id under which the action's hotkey is registered; 0 while it has none.
+  std::uint16_t RegistrationId(Action action) const;
+  void SetRegistrationId(Action action, std::uint16_t id);
+
+  // Clear while the program itself sets the "WinAmp started" controls and from a click
+  // on them until the next refresh: user clicks act only while it is set.
+  bool PlayerSyncReady() const noexcept { return playerSyncReady_; }
+
+  // Start-up, once the three windows exist: the loader, the language, the MiniMode
+  // panel, then the panel's state, the player and the taskbar button as the settings say.
+  void StartUp();
+  void LoadStartupState();
+
+  void FormCreate();
+  // The player-state check, run by Timer1 once a second.
+  void FormActivate();
+  void MainMenu1Click();
+  void MiniMode1Click();
+  void Exit1Click();
+  void FormClose();
+  void About1Click();
+
+  void HotKeyManager1HotKeyPressed(HotkeyValue HotKey, std::uint16_t Index);
+
+  // The Control menu.
+  void PlayPause1Click();
+  void Stop1Click();
+  void Previous1Click();
+  void Next1Click();
+  void Repeatall1Click();
+  void Shuffling1Click();
+
+  // The File menu, the "WinAmp started" items of the File and tray menus, and the
+  // "WinAmp started" check box, which has flipped its own check mark before this runs.
+  void StartWinamp2Click();
+  void CloseWinAmp1Click();
+  void WinAmpstarted1Click();
+  void PCheck1Click();
+
+ private:
+  enum class Source { Hotkey, Control };
+
+  void RunFromHotkey(Action action);
+  void PlayPause(Source source);
+  void Stop(Source source);
+  void Shuffling();
+  void ShowMainMenu();
+  void StartCloseWinAmp();
+  void SwitchPlayer(bool started);
+  void ShowMainWindow(bool shown);
+
+  MainWindowView& view_;
+  PlayerCommands& player_;
+  const LanguageTexts& texts_;
+  Settings settings_ = DefaultSettings();
+  StartupSteps startup_;
+  ExitSteps exit_;
+  std::array<std::uint16_t, kActionCount> registrationIds_{};
+  bool playerSyncReady_ = false;
+};
+
+}  // namespace zelvar

@@ -1,0 +1,35 @@
+#pragma once
+// The current settings: one value per key of the settings file "Zelvar.dat". The texts
+// are the file's 8-bit bytes, kept as read.
+#include <string>
+
+namespace zelvar {
+
+struct Settings {
+  bool StartWinAmp = false;
+  // The Start/Close WinAmp action also closes a running player; otherwise it only starts one.
+  bool StartCloseWinAmp = false;
+  bool CloseWinAmp = false;
+  bool FadeOut = false;
+  bool BalloonHints = false;
+  bool MiniMode = false;
+  std::string Language;
+  std::string MiniModePozition;  // key "MiniMode.Pozition"
+  std::string MiniModeLeft;      // key "MiniMode.Left"
+  std::string MiniModeTop;       // key "MiniMode.Top"
+  std::string MiniModeTextColor; // key "MiniMode.TextColor"
+  std::string MiniModeColor;     // key "MiniMode.Color"
+
+  bool operator==(const Settings&) const = default;
+};
+
+// The values of a settings file written afresh.
+Settings DefaultSettings();
+
+// The balloon display time (key "BalloonHintsTimer", in tenths of the time a balloon
+// stays) is no member: its spinner on the main window holds it.
+inline constexpr int kBalloonHintsTimerMin = 1;
+inline constexpr int kBalloonHintsTimerMax = 100;
+inline constexpr int kBalloonHintsTimerDefault = 10;
+
+}  // namespace zelvar
