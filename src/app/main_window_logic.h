@@ -22,8 +22,10 @@ class MainWindowLogic {
   MainWindowLogic(MainWindowView& view, PlayerCommands& player, const LanguageTexts& texts);
 
   Settings& CurrentSettings() noexcept { return settings_; }
-  StartupSteps& Startup() noexcept { return startup_; }
-  ExitSteps& Exit() noexcept { return exit_; }
+
+  // Bound by the parts of the program that supply them.
+  StartupSteps startupSteps;
+  ExitSteps exitSteps;
 
   // The id under which the action's hotkey is registered; 0 while it has none.
   std::uint16_t RegistrationId(Action action) const;
@@ -67,10 +69,14 @@ class MainWindowLogic {
  private:
   enum class Source { Hotkey, Control };
 
-  void RunFromHotkey(Action action);
   void PlayPause(Source source);
   void Stop(Source source);
-  void Shuffling();
+  void PlayPauseFromHotkey();
+  void StopFromHotkey();
+  void SkipBack5Sec();
+  void SkipForward5Sec();
+  void VolumeUp();
+  void VolumeDown();
   void ShowMainMenu();
   void StartCloseWinAmp();
   void SwitchPlayer(bool started);
@@ -80,8 +86,6 @@ class MainWindowLogic {
   PlayerCommands& player_;
   const LanguageTexts& texts_;
   Settings settings_ = DefaultSettings();
-  StartupSteps startup_;
-  ExitSteps exit_;
   std::array<std::uint16_t, kActionCount> registrationIds_{};
   bool playerSyncReady_ = false;
 };

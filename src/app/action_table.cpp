@@ -1,0 +1,61 @@
+#include "app/action_table.h"
+
+#include <array>
+
+namespace zelvar {
+namespace {
+
+constexpr HotkeyValue kF8 = 119;
+constexpr HotkeyValue kF9 = 120;
+constexpr HotkeyValue kF10 = 121;
+constexpr HotkeyValue kF11 = 122;
+
+constexpr HotkeyValue Alt(char key) { return kAltBit | static_cast<HotkeyValue>(key); }
+
+constexpr std::array<ActionRow, kActionCount> kRows{{
+    {Action::Previous, {"MainMenu.Previous", L"Previous"}, 3, L"Previous",
+     {"MiniMode.Previous", L"Previous"}, kF10, 0, {112, 8}, {112, 24}},
+    {Action::PlayPause, {"MainMenu.Play/Pause", L"Play/Pause"}, 2, L"Play/Pause",
+     {"MiniMode.Play/Pause", L"Play"}, kF8, 0, {32, 8}, {32, 24}},
+    {Action::Stop, {"MainMenu.Stop", L"Stop"}, 5, L"Stop", {"MiniMode.Stop", L"Stop"}, kF9, 0,
+     {32, 48}, {32, 64}},
+    {Action::Next, {"MainMenu.Next", L"Next"}, 6, L"Next", {"MiniMode.Next", L"Next"}, kF11, 0,
+     {112, 48}, {112, 64}},
+    {Action::RepeatAll, {"MainMenu.Repeat", L"Repeat All"}, 10, L"Repeat All",
+     {"MiniMode.RepeatAll", L"Repeat"}, Alt('Q'), kAltBit, {32, 224}, {32, 240}},
+    {Action::ShowMiniMode, {"MainMenu.MiniMode", L"Show MiniMode"}, 9, L"Show MiniMode",
+     {"MiniMode.MiniMode", L"MiniMode"}, Alt('A'), kAltBit, {32, 160}, {32, 176}},
+    {Action::SkipBack5Sec, {"MainMenu.<<Skip", L"<< Skip 5 sec"}, 4, L"<< Skip 5 sec",
+     {"MiniMode.<<Skip", L"<<"}, kCtrlBit | kF10, kCtrlBit, {192, 8}, {192, 24}},
+    {Action::SkipForward5Sec, {"MainMenu.Skip>>", L"Skip 5 sec >>"}, 7, L"Skip 5 sec >>",
+     {"MiniMode.Skip>>", L">>"}, kCtrlBit | kF11, kCtrlBit, {192, 48}, {192, 64}},
+    {Action::StartCloseWinAmp, {"MainMenu.WinAmp", L"Start/Close WinAmp"}, 11,
+     L"Start/Close WinAmp", {"MiniMode.WinAmp", L"WinAmp"}, Alt('W'), kAltBit, {32, 280},
+     {32, 296}},
+    {Action::ShowMainMenu, {"MainMenu.MainMenu", L"Show MainMenu"}, 8, L"Show MainMenu",
+     {"MiniMode.MainMenu", L"MainMenu"}, Alt('S'), kAltBit, {32, 104}, {32, 120}},
+    // The list name differs from the caption.
+    {Action::Shuffling, {"MainMenu.Shuffle", L"Shuffling"}, 13, L"Shuffle",
+     {"MiniMode.Shuffle", L"Shuffle"}, Alt('E'), kAltBit, {232, 224}, {232, 240}},
+    // The panel's English captions of the two volume actions are "Silence" and "Volume".
+    {Action::VolumeUp, {"MainMenu.VolumeUp", L"Volume Up"}, 14, L"Volume Up",
+     {"MiniMode.VolumeUp", L"Silence"}, Alt('D'), kAltBit, {232, 112}, {232, 128}},
+    {Action::VolumeDown, {"MainMenu.VolumeDown", L"Volume Down"}, 12, L"Volume Down",
+     {"MiniMode.VolumeDown", L"Volume"}, Alt('F'), kAltBit, {232, 160}, {232, 176}},
+}};
+
+constexpr bool InNumberOrder() {
+  for (int i = 0; i < kActionCount; ++i) {
+    if (NumberOf(kRows[i].action) != i + 1) return false;
+  }
+  return true;
+}
+static_assert(InNumberOrder());
+
+}  // namespace
+
+std::span<const ActionRow, kActionCount> ActionTable() { return kRows; }
+
+const ActionRow& RowOf(Action action) { return kRows[NumberOf(action) - 1]; }
+
+}  // namespace zelvar
