@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Draws the pictures of the main and About windows and the Control menu's glyphs, each
+# at twice its size at 96 DPI so that it stays crisp up to 200 % scaling (the program
+# scales them to the screen at run time). Run by hand when a picture changes; the
+# results are committed:
+#   background.jpg  1120 x 848  the main window's face from x = 24 (560 x 424)
+#   title.jpg         66 x 66   the title block's badge (33 x 33)
+#   emblem.jpg        66 x 66   the About window's emblem (33 x 33)
+#   glyphs.bmp       192 x 32   six 32 x 32 glyphs with alpha, in the Control menu's
+#                               order: next, play/pause, previous, repeat, stop, shuffle
+set -euo pipefail
+cd "$(dirname "$0")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+blue_light='#4fc3ff'
+blue_deep='#0a4f9c'
+ink='#1d5ea8'
+
+# The badge of the program icon (make-icon.sh) on white, drawn large and scaled down so
+# that its edge is smooth.
+badge() { # output, extra draw arguments...
+  local out=$1; shift
+  convert -size 264x264 xc:none \
+    \( -size 264x264 radial-gradient:"$blue_light"-"$blue_deep" \) \
+    \( -size 264x264 xc:black -fill white -draw "circle 132,132 132,14" \) \
+    -delete 0 -alpha off -compose copy_opacity -composite \
+    -fill white -stroke '#08386e' -strokewidth 6 -draw "polygon 104,76 104,188 196,132" \
+    "$@" "$work/badge.png"
+  convert -size 264x264 xc:white "$work/badge.png" -compose over -composite \
+    -filter Lanczos -resize 66x66 -quality 95 -sampling-factor 1x1 "$out"
+}
+
+badge title.jpg
+# The emblem carries a ring round the badge, so the About window's picture is the
+# program's own sign and yet not a copy of the title's.
+badge emblem.jpg -fill none -stroke '#9fd4ff' -strokewidth 8 -draw "circle 132,132 132,30"
+
+# The face: white at the top where the hotkeys and the title sit, a breath of blue
+# towards the bottom, and faint sound waves rising from the bottom right corner behind
+# the buttons.
+waves=()
+for i in 0 1 2 3 4 5 6; do
+  radius=$((210 + i * 64))
+  alpha=$(printf '0.%02d' $((16 - i * 2)))
+  waves+=(-stroke "rgba(29,94,168,$alpha)" -draw "circle 1190,920 1190,$((920 - radius))")
+done
+convert -size 1120x848 gradient:'#ffffff-#e8f0fa' \
+  \( -size 1120x848 xc:none \
+     -fill 'rgba(79,160,230,0.10)' -stroke none \
+     -draw "path 'M 0,848 L 0,790 C 260,730 520,820 780,760 C 930,725 1030,690 1120,700 L 1120,848 Z'" \
+     -fill 'rgba(29,94,168,0.08)' \
+     -draw "path 'M 0,848 L 0,820 C 300,780 560,850 840,800 C 960,780 1050,760 1120,770 L 1120,848 Z'" \
+     -fill none -strokewidth 3 "${waves[@]}" \
+  \) -compose over -composite \
+  -stroke 'rgba(29,94,168,0.22)' -strokewidth 2 -draw "line 736,118 1104,118" \
+  -quality 92 -sampling-factor 1x1 background.jpg
+
+# The glyphs, drawn at 128 pixels and scaled to 32.
+glyph() { # output, draw arguments...
+  local out=$1; shift
+  convert -size 128x128 xc:none -fill "$ink" -stroke none "$@" \
+    -filter Lanczos -resize 32x32 "$out"
+}
+right_head() { echo "polygon $1,$(($2 - 15)) $(($1 + 20)),$2 $1,$(($2 + 15))"; }
+left_head() { echo "polygon $1,$(($2 - 15)) $(($1 - 20)),$2 $1,$(($2 + 15))"; }
+thick='-fill none -stroke '"$ink"' -strokewidth 12'
+
+glyph "$work/g0.png" -draw "polygon 22,26 22,102 86,64" -draw "roundrectangle 90,26 106,102 3,3"
+glyph "$work/g1.png" -draw "polygon 12,26 12,102 68,64" \
+  -draw "roundrectangle 78,26 92,102 3,3" -draw "roundrectangle 102,26 116,102 3,3"
+glyph "$work/g2.png" -draw "roundrectangle 22,26 38,102 3,3" -draw "polygon 106,26 106,102 42,64"
+glyph "$work/g3.png" $thick \
+  -draw "path 'M 26,76 L 26,58 Q 26,40 44,40 L 90,40'" \
+  -draw "path 'M 102,52 L 102,70 Q 102,88 84,88 L 38,88'" \
+  -fill "$ink" -stroke none -draw "$(right_head 88 40)" -draw "$(left_head 40 88)"
+glyph "$work/g4.png" -draw "roundrectangle 30,30 98,98 8,8"
+glyph "$work/g5.png" $thick \
+  -draw "path 'M 12,40 L 32,40 C 60,40 64,88 92,88 L 96,88'" \
+  -draw "path 'M 12,88 L 32,88 C 60,88 64,40 92,40 L 96,40'" \
+  -fill "$ink" -stroke none -draw "$(right_head 94 40)" -draw "$(right_head 94 88)"
+
+convert "$work"/g{0,1,2,3,4,5}.png +append -define bmp:format=bmp4 "BMP:glyphs.bmp"
