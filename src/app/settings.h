@@ -26,8 +26,8 @@ struct Settings {
 // The values of a settings file written afresh.
 Settings DefaultSettings();
 
-// The balloon display time (key "BalloonHintsTimer", in tenths of the time a balloon
-// stays) is no member: its spinner on the main window holds it.
+// The balloon display time (key "BalloonHintsTimer"; a track balloon stays 200 ms per
+// unit) is no member: its spinner on the main window holds it.
 inline constexpr int kBalloonHintsTimerMin = 1;
 inline constexpr int kBalloonHintsTimerMax = 100;
 inline constexpr int kBalloonHintsTimerDefault = 10;
