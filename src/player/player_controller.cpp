@@ -1,0 +1,157 @@
+#include "player/player_controller.h"
+
+#include <optional>
+
+#include "player/track_lookup.h"
+
+namespace zelvar {
+namespace {
+
+constexpr std::int32_t kPlaying = 1;
+constexpr std::int32_t kPaused = 3;
+constexpr std::int32_t kStopped = 0;
+constexpr std::int32_t kShuffleOn = 1;
+
+}  // namespace
+
+PlayerController::PlayerController(Component* owner, std::string name, PlayerWindow& window,
+                                   PlayerInstallation& installation)
+    : Component(owner, std::move(name)), window_(window), installation_(installation) {}
+
+std::int32_t PlayerController::AnswerOrZero(PlayerQuery query) const {
+  return window_.Ask(query).value_or(0);
+}
+
+bool PlayerController::Started() const { return AnswerOrZero(PlayerQuery::kVersion) != 0; }
+
+void PlayerController::SetStarted(bool started) {
+  // A busy player gives no answer, yet runs: starting a second copy would only hang on
+  // the first, and an exit request waits in its queue until it can act on it.
+  const PlayerAnswer version = window_.Ask(PlayerQuery::kVersion);
+  const bool running = !version || *version != 0;
+  if (started == running) return;
+  if (started) {
+    installation_.RunPlayer(installation_.InstallFolder());
+  } else {
+    window_.Command(PlayerCommand::kExit);
+  }
+}
+
+bool PlayerController::Visible() const { return window_.IsVisible(); }
+
+void PlayerController::SetVisible(bool visible) { window_.Show(visible); }
+
+std::int32_t PlayerController::TrackNumber() const {
+  return AnswerOrZero(PlayerQuery::kPlaylistPosition) + 1;
+}
+
+void PlayerController::SetTrackNumber(std::int32_t trackNumber) {
+  window_.Command(PlayerCommand::kStop);
+  window_.Request(PlayerRequest::kSetPlaylistPosition, trackNumber - 1);
+  // The player handles sent requests before posted commands, so asking its playing
+  // state now would see it as it was before the stop. The play step is taken as the
+  // stop leaves the player, stopped: play, posted behind the stop.
+  if (AnswerOrZero(PlayerQuery::kPlaylistLength) >= 1) window_.Command(PlayerCommand::kPlay);
+}
+
+TPlayState PlayerController::PlayState() const {
+  switch (AnswerOrZero(PlayerQuery::kPlayingState)) {
+    case kPlaying:
+      return TPlayState::psPlay;
+    case kPaused:
+      return TPlayState::psPause;
+    default:
+      return TPlayState::psStop;
+  }
+}
+
+void PlayerController::SetPlayState(TPlayState playState) {
+  switch (playState) {
+    case TPlayState::psStop:
+      window_.Command(PlayerCommand::kStop);
+      break;
+    case TPlayState::psPlay:
+      PlayStep();
+      break;
+    case TPlayState::psPause:
+      PauseStep();
+      break;
+  }
+}
+
+TPlaySequence PlayerController::PlaySequence() const {
+  return AnswerOrZero(PlayerQuery::kShuffle) == kShuffleOn ? TPlaySequence::psqRandom
+                                                          : TPlaySequence::psqNext;
+}
+
+void PlayerController::SetPlaySequence(TPlaySequence playSequence) {
+  window_.Request(PlayerRequest::kSetShuffle, playSequence == TPlaySequence::psqRandom ? 1 : 0);
+}
+
+std::int32_t PlayerController::TrackTime() const {
+  return AnswerOrZero(PlayerQuery::kTrackPosition);
+}
+
+void PlayerController::SetTrackTime(std::int32_t trackTime) {
+  window_.Request(PlayerRequest::kJumpToPosition, trackTime);
+}
+
+void PlayerController::PreviousTrack() { window_.Command(PlayerCommand::kPreviousTrack); }
+void PlayerController::NextTrack() { window_.Command(PlayerCommand::kNextTrack); }
+void PlayerController::ToggleRepeat() { window_.Command(PlayerCommand::kToggleRepeat); }
+void PlayerController::StopWithFadeOut() { window_.Command(PlayerCommand::kFadeOutAndStop); }
+void PlayerController::SkipBack5Sec() { window_.Command(PlayerCommand::kBack5Seconds); }
+void PlayerController::SkipForward5Sec() { window_.Command(PlayerCommand::kForward5Seconds); }
+void PlayerController::VolumeUp() { window_.Command(PlayerCommand::kVolumeUp); }
+void PlayerController::VolumeDown() { window_.Command(PlayerCommand::kVolumeDown); }
+
+void PlayerController::PlayStep() {
+  if (AnswerOrZero(PlayerQuery::kPlaylistLength) < 1) return;
+  switch (AnswerOrZero(PlayerQuery::kPlayingState)) {
+    case kStopped:
+      window_.Command(PlayerCommand::kPlay);
+      break;
+    case kPaused:
+      window_.Command(PlayerCommand::kPause);  // resumes
+      break;
+    default:
+      break;
+  }
+}
+
+void PlayerController::PauseStep() {
+  if (AnswerOrZero(PlayerQuery::kPlayingState) == kPlaying) {
+    window_.Command(PlayerCommand::kPause);
+  }
+}
+
+void PlayerController::Poll() {
+  // Everything is asked first and recorded only when every request was answered.
+  PlayerAnswer length = window_.Ask(PlayerQuery::kPlaylistLength);
+  if (!length) return;
+  const bool listChanged = *length != lastLength_;
+  if (listChanged) {
+    if (!window_.Request(PlayerRequest::kWritePlaylist, 0)) return;
+    length = window_.Ask(PlayerQuery::kPlaylistLength);
+    if (!length) return;
+  }
+
+  const PlayerAnswer position = window_.Ask(PlayerQuery::kPlaylistPosition);
+  if (!position) return;
+  const std::int32_t trackNumber = *position + 1;
+  const bool trackChanged = trackNumber != lastTrackNumber_;
+  std::optional<TTrackData> track;
+  if (trackChanged) {
+    TrackLookup lookup = LookUpTrack(trackNumber, window_, installation_);
+    if (!lookup.playerAnswered) return;
+    track = std::move(lookup.track);
+  }
+
+  lastLength_ = *length;
+  lastTrackNumber_ = trackNumber;
+  if (track) trackData_ = std::move(*track);
+  if (listChanged) Raise(OnListChange, *this);
+  if (trackChanged) Raise(OnTrackChange, *this);
+}
+
+}  // namespace zelvar

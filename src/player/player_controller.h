@@ -1,0 +1,78 @@
+#pragma once
+// The player as a component: properties that ask or tell the player at the moment they
+// are read or written, its commands, and a poll that reports changes of the playlist
+// and of the current entry. The shell supplies the player's window and installation
+// and calls Poll every 20 ms.
+#include <cstdint>
+#include <string>
+
+#include "app/player_commands.h"
+#include "platform/component.h"
+#include "player/play_state.h"
+#include "player/player_installation.h"
+#include "player/player_window.h"
+#include "player/track_data.h"
+
+namespace zelvar {
+
+class PlayerController : public Component, public PlayerCommands {
+ public:
+  PlayerController(Component* owner, std::string name, PlayerWindow& window,
+                   PlayerInstallation& installation);
+
+  // Reads made outside the poll take a request the player did not answer in time as 0,
+  // as if no player ran: the caller gets an answer at once.
+  bool Started() const override;
+  // True starts the player unless it answers as running; false asks it to exit unless
+  // it answers as not running. A player that is running but busy counts as running.
+  void SetStarted(bool started) override;
+  bool Visible() const;
+  void SetVisible(bool visible);
+  // 1-based.
+  std::int32_t TrackNumber() const;
+  // Stops, selects the entry and plays it from its start.
+  void SetTrackNumber(std::int32_t trackNumber);
+  TPlayState PlayState() const override;
+  void SetPlayState(TPlayState playState) override;
+  TPlaySequence PlaySequence() const override;
+  void SetPlaySequence(TPlaySequence playSequence) override;
+  // Milliseconds into the current track.
+  std::int32_t TrackTime() const;
+  void SetTrackTime(std::int32_t trackTime);
+  // The current track as the poll last read it.
+  const TTrackData& TrackData() const noexcept { return trackData_; }
+
+  void PreviousTrack() override;
+  void NextTrack() override;
+  void ToggleRepeat() override;
+  void StopWithFadeOut() override;
+  void SkipBack5Sec() override;
+  void SkipForward5Sec() override;
+  void VolumeUp() override;
+  void VolumeDown() override;
+
+  // Part of the published interface; nothing raises it.
+  NotifyEvent OnPlayChange;
+  // The current playlist entry changed; TrackData holds its data when it was found.
+  NotifyEvent OnTrackChange;
+  // The playlist length changed; the playlist file has been rewritten.
+  NotifyEvent OnListChange;
+
+  // One look at the player: costs two requests when nothing changed. A tick in which
+  // the player did not answer in time records nothing and raises nothing, so a busy
+  // player is never taken for an empty playlist.
+  void Poll();
+
+ private:
+  std::int32_t AnswerOrZero(PlayerQuery query) const;
+  void PlayStep();
+  void PauseStep();
+
+  PlayerWindow& window_;
+  PlayerInstallation& installation_;
+  std::int32_t lastLength_ = 0;
+  std::int32_t lastTrackNumber_ = 0;
+  TTrackData trackData_;
+};
+
+}  // namespace zelvar

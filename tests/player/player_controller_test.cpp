@@ -1,0 +1,330 @@
+#include "player/player_controller.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fake_player.h"
+
+namespace zelvar {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::int32_t kStopped = 0, kPlaying = 1, kPaused = 3;
+
+std::string ExtendedM3u(const std::vector<std::string>& trackFiles) {
+  std::string text = "#EXTM3U\r\n";
+  for (const auto& file : trackFiles) text += "#EXTINF:100,Some - Track\r\n" + file + "\r\n";
+  return text;
+}
+
+class PlayerControllerTest : public ::testing::Test {
+ protected:
+  PlayerControllerTest() {
+    controller.OnTrackChange = [this](Component& sender) {
+      EXPECT_EQ(&sender, &controller);
+      events.push_back("track");
+    };
+    controller.OnListChange = [this](Component&) { events.push_back("list"); };
+    player.tagBlocks = {{"C:\\Music\\a.mp3", TitledBlock("First")},
+                        {"C:\\Music\\b.mp3", TitledBlock("Second")},
+                        {"C:\\Music\\c.mp3", TitledBlock("Third")}};
+  }
+
+  void KeepPlaylist(const std::wstring& folder, const std::vector<std::string>& trackFiles) {
+    player.files[folder + L"winamp.m3u"] = ExtendedM3u(trackFiles);
+  }
+
+  // A running player with two entries, the first current, that Zelvar has seen.
+  void SettledWithTwoEntries() {
+    player.length = 2;
+    player.playlistText = ExtendedM3u({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+    PollOnce();
+  }
+
+  // The events of one poll; the calls recorded are that poll's only.
+  std::vector<std::string> PollOnce() {
+    events.clear();
+    player.calls.clear();
+    controller.Poll();
+    return events;
+  }
+
+  std::vector<PlayerCall> CallsOf(const std::function<void()>& action) {
+    player.calls.clear();
+    action();
+    return player.calls;
+  }
+
+  FakePlayer player;
+  PlayerController controller{nullptr, "WinAmpCtr1", player, player};
+  std::vector<std::string> events;
+};
+
+TEST_F(PlayerControllerTest, ReadsTranslateThePlayersAnswers) {
+  const struct {
+    std::int32_t playingState;
+    TPlayState expected;
+  } states[] = {{kStopped, TPlayState::psStop}, {kPlaying, TPlayState::psPlay},
+                {kPaused, TPlayState::psPause}, {2, TPlayState::psStop}};
+  for (const auto& c : states) {
+    player.playingState = c.playingState;
+    EXPECT_EQ(controller.PlayState(), c.expected) << c.playingState;
+  }
+  player.shuffle = 1;
+  EXPECT_EQ(controller.PlaySequence(), TPlaySequence::psqRandom);
+  player.shuffle = 0;
+  EXPECT_EQ(controller.PlaySequence(), TPlaySequence::psqNext);
+  player.position = 4;
+  EXPECT_EQ(controller.TrackNumber(), 5);
+  player.trackTime = 61500;
+  EXPECT_EQ(controller.TrackTime(), 61500);
+  EXPECT_TRUE(controller.Started());
+}
+
+TEST_F(PlayerControllerTest, WithoutPlayerOrFromABusyOneReadsAreThoseOfNoPlayer) {
+  player.playingState = kPlaying;
+  player.shuffle = 1;
+  player.position = 4;
+  player.trackTime = 61500;
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "busy" : "not running");
+    player.running = running;
+    player.SetBusy(running);
+    EXPECT_FALSE(controller.Started());
+    EXPECT_EQ(controller.PlayState(), TPlayState::psStop);
+    EXPECT_EQ(controller.PlaySequence(), TPlaySequence::psqNext);
+    EXPECT_EQ(controller.TrackNumber(), 1);
+    EXPECT_EQ(controller.TrackTime(), 0);
+  }
+}
+
+TEST_F(PlayerControllerTest, CommandsAndWritesSendTheirMessage) {
+  const struct {
+    const char* name;
+    std::function<void(PlayerController&)> action;
+    PlayerCall expected;
+  } cases[] = {
+      {"PreviousTrack", [](auto& c) { c.PreviousTrack(); }, Commanded(PlayerCommand::kPreviousTrack)},
+      {"NextTrack", [](auto& c) { c.NextTrack(); }, Commanded(PlayerCommand::kNextTrack)},
+      {"ToggleRepeat", [](auto& c) { c.ToggleRepeat(); }, Commanded(PlayerCommand::kToggleRepeat)},
+      {"StopWithFadeOut", [](auto& c) { c.StopWithFadeOut(); }, Commanded(PlayerCommand::kFadeOutAndStop)},
+      {"SkipBack5Sec", [](auto& c) { c.SkipBack5Sec(); }, Commanded(PlayerCommand::kBack5Seconds)},
+      {"SkipForward5Sec", [](auto& c) { c.SkipForward5Sec(); }, Commanded(PlayerCommand::kForward5Seconds)},
+      {"VolumeUp", [](auto& c) { c.VolumeUp(); }, Commanded(PlayerCommand::kVolumeUp)},
+      {"VolumeDown", [](auto& c) { c.VolumeDown(); }, Commanded(PlayerCommand::kVolumeDown)},
+      {"psStop", [](auto& c) { c.SetPlayState(TPlayState::psStop); }, Commanded(PlayerCommand::kStop)},
+      {"psqRandom", [](auto& c) { c.SetPlaySequence(TPlaySequence::psqRandom); },
+       Requested(PlayerRequest::kSetShuffle, 1)},
+      {"psqNext", [](auto& c) { c.SetPlaySequence(TPlaySequence::psqNext); },
+       Requested(PlayerRequest::kSetShuffle, 0)},
+      {"TrackTime", [](auto& c) { c.SetTrackTime(90000); }, Requested(PlayerRequest::kJumpToPosition, 90000)},
+      {"Visible", [](auto& c) { c.SetVisible(true); }, PlayerCall{PlayerCall::Kind::kShow, 1}},
+      {"hidden", [](auto& c) { c.SetVisible(false); }, PlayerCall{PlayerCall::Kind::kShow, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(CallsOf([&] { c.action(controller); }), ElementsAre(c.expected)) << c.name;
+  }
+}
+
+TEST_F(PlayerControllerTest, PlayAndPauseStepsActOnlyWhereTheyChangeSomething) {
+  const std::vector<PlayerCall> none;
+  const struct {
+    TPlayState wanted;
+    std::int32_t length;
+    std::int32_t playingState;
+    std::vector<PlayerCall> commands;
+  } cases[] = {
+      {TPlayState::psPlay, 3, kStopped, {Commanded(PlayerCommand::kPlay)}},
+      {TPlayState::psPlay, 3, kPaused, {Commanded(PlayerCommand::kPause)}},
+      {TPlayState::psPlay, 3, kPlaying, none},
+      {TPlayState::psPlay, 0, kStopped, none},
+      {TPlayState::psPause, 3, kPlaying, {Commanded(PlayerCommand::kPause)}},
+      {TPlayState::psPause, 3, kPaused, none},
+      {TPlayState::psPause, 3, kStopped, none},
+  };
+  for (const auto& c : cases) {
+    player.length = c.length;
+    player.playingState = c.playingState;
+    std::vector<PlayerCall> commands;
+    for (const PlayerCall& call : CallsOf([&] { controller.SetPlayState(c.wanted); })) {
+      if (call.kind == PlayerCall::Kind::kCommand) commands.push_back(call);
+    }
+    EXPECT_EQ(commands, c.commands) << "wanted " << static_cast<int>(c.wanted) << ", length "
+                                    << c.length << ", state " << c.playingState;
+  }
+}
+
+// The fake, like the real player, has not yet handled the posted stop when the next
+// request arrives: it still answers with the state from before.
+TEST_F(PlayerControllerTest, TrackNumberStopsSelectsTheEntryAndPlaysItInEveryState) {
+  for (const std::int32_t playingState : {kStopped, kPlaying, kPaused}) {
+    player.length = 5;
+    player.playingState = playingState;
+    EXPECT_THAT(CallsOf([&] { controller.SetTrackNumber(3); }),
+                ElementsAre(Commanded(PlayerCommand::kStop), Requested(PlayerRequest::kSetPlaylistPosition, 2),
+                            Asked(PlayerQuery::kPlaylistLength), Commanded(PlayerCommand::kPlay)))
+        << "state " << playingState;
+  }
+  player.length = 0;
+  EXPECT_THAT(CallsOf([&] { controller.SetTrackNumber(1); }),
+              ElementsAre(Commanded(PlayerCommand::kStop), Requested(PlayerRequest::kSetPlaylistPosition, 0),
+                          Asked(PlayerQuery::kPlaylistLength)));
+}
+
+TEST_F(PlayerControllerTest, StartedStartsOrClosesOnlyWhatNeedsIt) {
+  const struct {
+    const char* name;
+    bool running;
+    bool busy;
+    bool wanted;
+    bool runs;
+    bool exits;
+  } cases[] = {
+      {"start when absent", false, false, true, true, false},
+      {"start when running", true, false, true, false, false},
+      {"start when busy", true, true, true, false, false},
+      {"close when running", true, false, false, false, true},
+      {"close when busy", true, true, false, false, true},
+      {"close when absent", false, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player.running = c.running;
+    player.SetBusy(c.busy);
+    player.runFolders.clear();
+    const auto calls = CallsOf([&] { controller.SetStarted(c.wanted); });
+    EXPECT_EQ(player.runFolders, c.runs ? std::vector{player.installFolder} : std::vector<std::wstring>{});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), Commanded(PlayerCommand::kExit)), c.exits ? 1 : 0);
+  }
+}
+
+TEST_F(PlayerControllerTest, FirstPollWithoutPlayerReportsTheFirstEntryOfTheLastPlaylist) {
+  player.running = false;
+  KeepPlaylist(player.installFolder, {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+  EXPECT_THAT(PollOnce(), ElementsAre("track"));
+  EXPECT_EQ(controller.TrackData(), TrackDataFromBlock(TitledBlock("First")));
+  EXPECT_THAT(PollOnce(), IsEmpty());
+}
+
+TEST_F(PlayerControllerTest, QuietTickCostsTwoRequestsAndNothingElse) {
+  SettledWithTwoEntries();
+  for (int tick = 0; tick < 3; ++tick) {
+    EXPECT_THAT(PollOnce(), IsEmpty());
+    EXPECT_THAT(player.calls, ElementsAre(Asked(PlayerQuery::kPlaylistLength), Asked(PlayerQuery::kPlaylistPosition)));
+  }
+}
+
+TEST_F(PlayerControllerTest, LengthChangeRewritesThePlaylistOnceAndIsReportedOnce) {
+  SettledWithTwoEntries();
+  player.length = 3;
+  EXPECT_THAT(PollOnce(), ElementsAre("list"));
+  EXPECT_THAT(player.calls,
+              ElementsAre(Asked(PlayerQuery::kPlaylistLength), Requested(PlayerRequest::kWritePlaylist),
+                          Asked(PlayerQuery::kPlaylistLength), Asked(PlayerQuery::kPlaylistPosition)));
+  EXPECT_THAT(PollOnce(), IsEmpty());
+}
+
+TEST_F(PlayerControllerTest, PlayerExitEmptiesTheListOnce) {
+  SettledWithTwoEntries();
+  player.running = false;
+  EXPECT_THAT(PollOnce(), ElementsAre("list"));
+  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), Requested(PlayerRequest::kWritePlaylist)), 1);
+  EXPECT_THAT(PollOnce(), IsEmpty());
+}
+
+TEST_F(PlayerControllerTest, TrackChangeTakesTheNewEntrysDataOrKeepsTheOldWhenThereIsNone) {
+  SettledWithTwoEntries();
+  ASSERT_EQ(controller.TrackData().Title, "First");
+
+  player.position = 1;
+  EXPECT_THAT(PollOnce(), ElementsAre("track"));
+  EXPECT_EQ(controller.TrackData(), TrackDataFromBlock(TitledBlock("Second")));
+  EXPECT_EQ(controller.TrackNumber(), 2);
+
+  // The playlist file was written for two entries: the fifth is not found.
+  player.position = 4;
+  EXPECT_THAT(PollOnce(), ElementsAre("track"));
+  EXPECT_EQ(controller.TrackData().Title, "Second");
+
+  // An entry whose file carries no tag gives the untagged, empty data.
+  player.tagBlocks.erase("C:\\Music\\a.mp3");
+  player.position = 0;
+  EXPECT_THAT(PollOnce(), ElementsAre("track"));
+  EXPECT_EQ(controller.TrackData(), TTrackData{});
+}
+
+TEST_F(PlayerControllerTest, MissingPlaylistIsAskedForBeforeItIsRead) {
+  player.length = 2;
+  player.position = 1;
+  player.playlistText = ExtendedM3u({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+  controller.Poll();  // the length change has the playlist written
+  player.files.clear();
+  player.position = 0;
+  const auto calls = CallsOf([&] { controller.Poll(); });
+  const auto write = std::find(calls.begin(), calls.end(), Requested(PlayerRequest::kWritePlaylist));
+  const auto read = std::find(calls.begin(), calls.end(), PlayerCall{PlayerCall::Kind::kReadFile});
+  EXPECT_LT(write, read);
+  EXPECT_EQ(controller.TrackData().Title, "First");
+}
+
+TEST_F(PlayerControllerTest, PlaylistInTheFolderOfPathsIniComesFirst) {
+  player.running = true;
+  player.pathsIniFolder = L"C:\\Users\\me\\AppData\\Roaming\\Winamp\\";
+  KeepPlaylist(player.installFolder, {"C:\\Music\\a.mp3"});
+  KeepPlaylist(*player.pathsIniFolder, {"C:\\Music\\c.mp3"});
+  PollOnce();
+  EXPECT_EQ(controller.TrackData().Title, "Third");
+}
+
+TEST_F(PlayerControllerTest, TickWithARequestUnansweredRecordsNothing) {
+  const struct {
+    const char* name;
+    std::set<PlayerQuery> busyQueries;
+    std::set<PlayerRequest> busyRequests;
+    bool lengthChanges;
+    std::vector<std::string> eventsOnceAnswered;
+  } cases[] = {
+      {"length query", {PlayerQuery::kPlaylistLength}, {}, true, {"list", "track"}},
+      {"write request", {}, {PlayerRequest::kWritePlaylist}, true, {"list", "track"}},
+      {"position query", {PlayerQuery::kPlaylistPosition}, {}, true, {"list", "track"}},
+      {"write of a missing playlist", {}, {PlayerRequest::kWritePlaylist}, false, {"track"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player = FakePlayer{};
+    player.tagBlocks = {{"C:\\Music\\b.mp3", TitledBlock("Second")}};
+    PlayerController controllerOfCase{nullptr, "WinAmpCtr1", player, player};
+    controllerOfCase.OnTrackChange = [this](Component&) { events.push_back("track"); };
+    controllerOfCase.OnListChange = [this](Component&) { events.push_back("list"); };
+    player.length = 2;
+    player.playlistText = ExtendedM3u({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+    controllerOfCase.Poll();
+    if (!c.lengthChanges) player.files.clear();
+    player.length = c.lengthChanges ? 3 : 2;
+    player.position = 1;
+
+    player.busyQueries = c.busyQueries;
+    player.busyRequests = c.busyRequests;
+    for (int tick = 0; tick < 3; ++tick) {
+      events.clear();
+      controllerOfCase.Poll();
+      EXPECT_THAT(events, IsEmpty());
+    }
+    EXPECT_EQ(controllerOfCase.TrackData().Title, "");
+
+    player.SetBusy(false);
+    events.clear();
+    controllerOfCase.Poll();
+    EXPECT_EQ(events, c.eventsOnceAnswered);
+    EXPECT_EQ(controllerOfCase.TrackData().Title, "Second");
+  }
+}
+
+}  // namespace
+}  // namespace zelvar
