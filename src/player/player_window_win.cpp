@@ -1,0 +1,59 @@
+#include "player/player_window_win.h"
+
+namespace zelvar {
+namespace {
+
+// How long a send waits for the player. A player that is idle answers within a
+// millisecond, so the bound only matters for a busy one, and then it is how long
+// Zelvar's only thread stands still (once per poll tick, as the poll gives up at the
+// first request left unanswered). The longest request that is still legitimate is the
+// write-playlist request: the player writes its whole playlist before it answers,
+// megabytes for a long one. 200 ms leaves that request the most room while a key press
+// or click still waits no longer than a moment, and a player that has not pumped its
+// messages for five seconds is not waited for at all (SMTO_ABORTIFHUNG).
+constexpr UINT kAnswerBoundMs = 200;
+
+PlayerAnswer SendBounded(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND window = FindPlayerWindow();
+  if (window == nullptr) return 0;
+  DWORD_PTR answer = 0;
+  if (::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerBoundMs, &answer) != 0) {
+    return static_cast<std::int32_t>(answer);
+  }
+  // A window that went away meanwhile belonged to a player that has exited: no player.
+  if (!::IsWindow(window)) return 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+HWND FindPlayerWindow() { return ::FindWindowW(kPlayerWindowClass, nullptr); }
+
+PlayerAnswer WindowsPlayerWindow::Ask(PlayerQuery query) {
+  return SendBounded(WM_USER, 0, static_cast<LPARAM>(query));
+}
+
+bool WindowsPlayerWindow::Request(PlayerRequest request, std::int32_t argument) {
+  return SendBounded(WM_USER, static_cast<WPARAM>(static_cast<INT_PTR>(argument)), static_cast<LPARAM>(request))
+      .has_value();
+}
+
+void WindowsPlayerWindow::Command(PlayerCommand command) {
+  const auto number = static_cast<WPARAM>(command);
+  if (IsSentCommand(command)) {
+    SendBounded(WM_COMMAND, number, 0);
+    return;
+  }
+  if (const HWND window = FindPlayerWindow()) ::PostMessageW(window, WM_COMMAND, number, 0);
+}
+
+void WindowsPlayerWindow::Show(bool visible) {
+  if (const HWND window = FindPlayerWindow()) ::ShowWindowAsync(window, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool WindowsPlayerWindow::IsVisible() {
+  const HWND window = FindPlayerWindow();
+  return window != nullptr && ::IsWindowVisible(window);
+}
+
+}  // namespace zelvar
