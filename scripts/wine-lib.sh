@@ -59,3 +59,13 @@ wine_session_end() {
 wine_path() {
   printf 'Z:%s' "$(realpath -m "$1" | tr / '\\')"
 }
+
+# Registers the demo player in a folder (Unix path) as the installed player of the
+# current prefix: its uninstall entry names the uninstaller stand-in there, quoted, in
+# the 32-bit registry view, where the real player's 32-bit installer puts it.
+wine_register_player() { # player folder
+  local uninstaller
+  uninstaller="$(wine_path "$1")\\UninstWA.exe"
+  wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Winamp' \
+    /v UninstallString /d "\"$uninstaller\"" /f /reg:32 >/dev/null
+}
