@@ -17,12 +17,15 @@ wine_prefix_ensure() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/.zelvar-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.zelvar-ready-2" ]; then
       rm -rf "$WINEPREFIX"
       wineboot -i >/dev/null 2>&1 || true
+      # Without a window manager Wine waits 2 s for one whenever a captioned window
+      # hides or closes; unmanaged windows don't wait.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       wineserver -w
       [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot did not create $WINEPREFIX" >&2; exit 1; }
-      touch "$WINEPREFIX/.zelvar-ready"
+      touch "$WINEPREFIX/.zelvar-ready-2"
     fi
   ) 9>"$WINEPREFIX.lock"
 }
