@@ -41,6 +41,8 @@ class Window {
   // A handler that threw: the program shows what went wrong and runs on. Set once by
   // the application; without one the failure is only dropped.
   static void SetFailureReporter(std::function<void(const std::wstring&)> reporter);
+  // For procedures outside this class (subclassed windows) that catch a handler's failure.
+  static void ReportFailure(const wchar_t* what) noexcept;
 
  protected:
   bool Create(const WindowClass& windowClass, const std::wstring& caption,
@@ -52,7 +54,6 @@ class Window {
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static void ReportFailure(const wchar_t* what) noexcept;
 
   UniqueWindow window_;
 };

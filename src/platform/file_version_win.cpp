@@ -1,0 +1,43 @@
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/file_version.h"
+
+namespace zelvar {
+namespace {
+
+std::wstring LoadedPath(const std::wstring& library) {
+  const HMODULE module = ::GetModuleHandleW(library.c_str());
+  if (!module) return library;
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return library;
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::optional<FileVersion> LibraryFileVersion(const std::wstring& library) {
+  const std::wstring path = LoadedPath(library);
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  if (size == 0) return std::nullopt;
+  std::vector<BYTE> data(size);
+  if (!::GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return std::nullopt;
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT infoSize = 0;
+  if (!::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&info), &infoSize) ||
+      infoSize < sizeof *info) {
+    return std::nullopt;
+  }
+  return FileVersion{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS)};
+}
+
+}  // namespace zelvar

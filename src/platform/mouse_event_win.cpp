@@ -1,0 +1,17 @@
+#include <windows.h>
+
+#include "platform/mouse_event.h"
+
+namespace zelvar {
+namespace {
+
+bool Held(int key) { return (::GetAsyncKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+TShiftState KeyShiftStateNow() {
+  return static_cast<TShiftState>((Held(VK_SHIFT) ? ssShift : 0) | (Held(VK_MENU) ? ssAlt : 0) |
+                                  (Held(VK_CONTROL) ? ssCtrl : 0));
+}
+
+}  // namespace zelvar

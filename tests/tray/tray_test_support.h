@@ -1,0 +1,98 @@
+#pragma once
+// What the tray suites share: a bounded message pump, a shell that records what reaches
+// it and still makes the real call, and a form to own the tray icon.
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "tray/notify_icon_shell.h"
+
+namespace zelvar::test {
+
+// Handles messages until `done` answers true or the time is up; answers `done`.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000) {
+  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+  for (;;) {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    if (done()) return true;
+    const ULONGLONG now = ::GetTickCount64();
+    if (now >= end) return false;
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 10)),
+                                QS_ALLINPUT);
+  }
+}
+
+inline void PumpFor(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+enum class ShellCall { Add, Modify, Delete, SetVersion };
+
+struct RecordedCall {
+  ShellCall call;
+  NOTIFYICONDATAW data;
+  bool accepted;
+};
+
+class RecordingShell final : public NotifyIconShell {
+ public:
+  bool Add(const NOTIFYICONDATAW& data) override { return Record(ShellCall::Add, data, Real().Add(data)); }
+  bool Modify(const NOTIFYICONDATAW& data) override {
+    return Record(ShellCall::Modify, data, Real().Modify(data));
+  }
+  bool Delete(const NOTIFYICONDATAW& data) override {
+    return Record(ShellCall::Delete, data, Real().Delete(data));
+  }
+  bool SetVersion(const NOTIFYICONDATAW& data) override {
+    return Record(ShellCall::SetVersion, data, Real().SetVersion(data));
+  }
+
+  std::vector<RecordedCall> calls;
+
+  const RecordedCall& Last() const { return calls.back(); }
+  // The icon's identity, as the shell knows it (window and id), from the first call.
+  const NOTIFYICONDATAW& Identity() const { return calls.front().data; }
+  int Count(ShellCall call) const {
+    int count = 0;
+    for (const RecordedCall& c : calls) count += c.call == call ? 1 : 0;
+    return count;
+  }
+
+ private:
+  static NotifyIconShell& Real() { return SystemNotifyIconShell(); }
+  bool Record(ShellCall call, const NOTIFYICONDATAW& data, bool accepted) {
+    calls.push_back({call, data, accepted});
+    return accepted;
+  }
+};
+
+// The form a tray icon sits on. The first one a program makes is its main form.
+class TestForm final : public Form {
+ public:
+  explicit TestForm(std::string name) : Form(std::move(name)) {
+    WindowPlacement placement;
+    placement.style = WS_OVERLAPPEDWINDOW;
+    placement.x = 100;
+    placement.y = 100;
+    placement.width = 300;
+    placement.height = 200;
+    CreateForm(WindowClass{L"ZelvarTrayTestForm"}, L"Tray test", placement);
+  }
+};
+
+// Whether the shell holds the icon, asked directly rather than through the tray icon.
+inline bool ShellKnows(const NOTIFYICONDATAW& identity) {
+  NOTIFYICONDATAW probe = identity;
+  probe.uFlags = 0;
+  return SystemNotifyIconShell().Modify(probe);
+}
+
+}  // namespace zelvar::test
