@@ -1,5 +1,6 @@
 // The callback message posted to the shared window as the shell posts it, and what the
 // tray icon makes of it.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct CallbackCase {
   std::vector<UINT> notifications;
   Log expected;
 };
+
+void PrintTo(const CallbackCase& c, std::ostream* out) { *out << c.name; }
 
 class TrayIconCallbackTest : public TrayIconTest, public ::testing::WithParamInterface<CallbackCase> {};
 
@@ -106,13 +109,18 @@ struct OpenMenu {
   bool seen = false;
   RECT rect{};
   bool choose = false;
+  int ticksOpen = 0;
 };
 OpenMenu openMenu;
 
-void CALLBACK LookAtMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+void CALLBACK LookAtMenu(HWND, UINT, UINT_PTR, DWORD) {
   const HWND menu = ::FindWindowW(L"#32768", nullptr);
   if (!menu || !::IsWindowVisible(menu)) return;
-  ::KillTimer(nullptr, timer);
+  if (openMenu.seen) {
+    // A menu that did not close as asked must not hold the test forever.
+    if (++openMenu.ticksOpen > 100) ::EndMenu();
+    return;
+  }
   openMenu.seen = true;
   ::GetWindowRect(menu, &openMenu.rect);
   if (openMenu.choose) {
@@ -129,6 +137,8 @@ struct PopupCase {
   bool leftPopup;
   bool choose;
 };
+
+void PrintTo(const PopupCase& c, std::ostream* out) { *out << c.name; }
 
 class TrayIconPopupTest : public TrayIconTest, public ::testing::WithParamInterface<PopupCase> {};
 
