@@ -8,6 +8,7 @@
 #   emblem.jpg        66 x 66   the About window's emblem (33 x 33)
 #   glyphs.bmp       192 x 32   six 32 x 32 glyphs with alpha, in the Control menu's
 #                               order: next, play/pause, previous, repeat, stop, shuffle
+#   tick.bmp          32 x 32   the check items' red tick with alpha (16 x 16)
 set -euo pipefail
 cd "$(dirname "$0")"
 work=$(mktemp -d)
@@ -81,3 +82,8 @@ glyph "$work/g5.png" $thick \
   -fill "$ink" -stroke none -draw "$(right_head 94 40)" -draw "$(right_head 94 88)"
 
 convert "$work"/g{0,1,2,3,4,5}.png +append -define bmp:format=bmp4 "BMP:glyphs.bmp"
+
+# The tick, a quick red stroke of a pen.
+convert -size 128x128 xc:none -fill none -stroke '#d62828' -strokewidth 17 \
+  -draw "stroke-linecap round stroke-linejoin round path 'M 22,70 L 50,100 Q 74,50 112,16'" \
+  -filter Lanczos -resize 32x32 -define bmp:format=bmp4 "BMP:tick.bmp"

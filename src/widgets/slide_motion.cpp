@@ -12,7 +12,7 @@ int TargetOf(const SlideMotion& motion, bool opening) { return opening ? motion.
 int DurationFrom(const SlideMotion& motion, int startWidth, bool opening) {
   if (motion.width <= 0) return 0;
   const int distance = std::abs(TargetOf(motion, opening) - startWidth);
-  return static_cast<int>(std::lround(double{motion.durationMs} * distance / motion.width));
+  return static_cast<int>(std::lround(static_cast<double>(motion.durationMs) * distance / motion.width));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The MiniMode panel Form2, as far as the program's start needs it: a borderless window
+// 160 pixels wide that stays above all others without ever taking the focus, made
+// first so that it is the application's main form. Its tray-menu context menu, and the
+// taskbar button hidden whenever it shows; its captions come with the panel's own work.
+#include <windows.h>
+
+#include "platform/form.h"
+#include "platform/popup_menu.h"
+
+namespace zelvar {
+
+class TForm2 final : public Form {
+ public:
+  TForm2();
+
+  // Hidden, topmost, at the screen's top left corner.
+  bool CreateWindowAndShell();
+
+  // The context menu; it must outlive its use here.
+  void SetPopupMenu(PopupMenu* menu) noexcept { popupMenu_ = menu; }
+
+  // FormShow: the window was shown.
+  NotifyEvent OnShow;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void FitToDpi(UINT dpi);
+
+  PopupMenu* popupMenu_ = nullptr;
+};
+
+}  // namespace zelvar

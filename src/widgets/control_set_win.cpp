@@ -1,0 +1,221 @@
+#include "widgets/control_set_win.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "widgets/check_item_win.h"
+#include "widgets/group_frame_win.h"
+#include "widgets/label_win.h"
+#include "widgets/picture_box_win.h"
+#include "widgets/ui_font_win.h"
+
+namespace zelvar {
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+struct StandardClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD exStyle = 0;
+};
+
+// The kinds that are the system's own controls. Every control but the later radio
+// buttons of a run starts a group, so the arrow keys move only among the radio buttons.
+StandardClass StandardClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button:
+      return {WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON};
+    case ControlKind::DefaultButton:
+      return {WC_BUTTONW, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON};
+    case ControlKind::RadioButton:
+      return {WC_BUTTONW, BS_AUTORADIOBUTTON};
+    case ControlKind::ListBox:
+      return {WC_LISTBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::SortedListBox:
+      return {WC_LISTBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_SORT,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::DropDownCombo:
+      return {WC_COMBOBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL};
+    case ControlKind::NumberEdit:
+      return {WC_EDITW, WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::HotKey:
+      return {HOTKEY_CLASSW, WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE};
+    default:
+      return {nullptr, 0};
+  }
+}
+
+std::unique_ptr<Widget> OwnWidgetOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::LabelRight:
+    case ControlKind::TitleLabel:
+      return std::make_unique<Label>();
+    case ControlKind::LinkLabel:
+    case ControlKind::LinkLabelRight:
+      return std::make_unique<LinkLabel>();
+    case ControlKind::Picture:
+      return std::make_unique<PictureBox>();
+    case ControlKind::Swatch:
+      return std::make_unique<ColourSwatch>();
+    case ControlKind::CheckItem:
+      return std::make_unique<CheckItemControl>();
+    case ControlKind::GroupBox:
+      return std::make_unique<GroupFrame>();
+    default:
+      return nullptr;
+  }
+}
+
+DWORD OwnWidgetStyle(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::LinkLabel:
+    case ControlKind::LinkLabelRight:
+    case ControlKind::CheckItem:
+      return WS_TABSTOP | WS_GROUP;
+    default:
+      return 0;
+  }
+}
+
+bool FitsText(ControlKind kind, Label::Anchor& anchor) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::TitleLabel:
+    case ControlKind::LinkLabel:
+      anchor = Label::Anchor::Left;
+      return true;
+    case ControlKind::LabelRight:
+    case ControlKind::LinkLabelRight:
+      anchor = Label::Anchor::Right;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+UiFonts::UiFonts(UINT dpi)
+    : normal(CreateUiFont(dpi)),
+      bold(CreateUiFont(dpi, {.weight = FW_BOLD})),
+      title(CreateUiFont(dpi, {.designHeight = 19, .weight = FW_BOLD})),
+      link(CreateUiFont(dpi, {.underline = true})) {}
+
+HFONT UiFonts::For(ControlKind kind) const {
+  switch (kind) {
+    case ControlKind::TitleLabel:
+      return title.get();
+    case ControlKind::LinkLabel:
+    case ControlKind::LinkLabelRight:
+      return link.get();
+    default:
+      return normal.get();
+  }
+}
+
+ControlSet::~ControlSet() {
+  // Zelvar's own controls go with their objects; the system's go with their hosts.
+  for (Placed& control : controls_) control.widget.reset();
+}
+
+bool ControlSet::Make(Placed& control, HWND host) {
+  const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  const std::wstring caption(control.spec.caption);
+  if (std::unique_ptr<zelvar::Widget> own = OwnWidgetOf(control.spec.kind)) {
+    if (!own->CreateIn(host, control.id, PixelRect{}, OwnWidgetStyle(control.spec.kind))) return false;
+    ::SetWindowTextW(own->Handle(), caption.c_str());
+    control.handle = own->Handle();
+    control.widget = std::move(own);
+    return true;
+  }
+  const StandardClass standard = StandardClassOf(control.spec.kind);
+  control.handle = ::CreateWindowExW(standard.exStyle, standard.name, caption.c_str(), kChild | standard.style, 0, 0,
+                                     0, 0, host, id, instance, nullptr);
+  if (!control.handle) return false;
+  // A combo box shows its text only once it has its edit.
+  if (control.spec.kind == ControlKind::DropDownCombo) ::SetWindowTextW(control.handle, caption.c_str());
+  if (control.spec.kind == ControlKind::NumberEdit) {
+    control.upDown = ::CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                       kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                                       0, 0, 0, 0, host, nullptr, instance, nullptr);
+    if (!control.upDown) return false;
+  }
+  return true;
+}
+
+bool ControlSet::Create(std::span<const ControlSpec> specs, std::span<const HWND> hosts, int firstId) {
+  int id = firstId;
+  bool previousWasRadio = false;
+  for (const ControlSpec& spec : specs) {
+    if (spec.host < 0 || static_cast<std::size_t>(spec.host) >= hosts.size()) return false;
+    Placed& control = controls_.emplace_back();
+    control.spec = spec;
+    control.id = id++;
+    if (!Make(control, hosts[static_cast<std::size_t>(spec.host)])) return false;
+    const bool radio = spec.kind == ControlKind::RadioButton;
+    if (radio && !previousWasRadio) {
+      ::SetWindowLongPtrW(control.handle, GWL_STYLE,
+                          ::GetWindowLongPtrW(control.handle, GWL_STYLE) | WS_GROUP | WS_TABSTOP);
+    }
+    previousWasRadio = radio;
+  }
+  // New controls go under the earlier ones: only now can the frames go under all they frame.
+  for (const Placed& control : controls_) {
+    if (control.spec.kind == ControlKind::GroupBox) {
+      ::SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+  return true;
+}
+
+void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
+  for (Placed& control : controls_) {
+    const PixelRect at = ScaleToDpi(control.spec.at, dpi);
+    ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control.spec.kind)), FALSE);
+    ::SetWindowPos(control.handle, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Label::Anchor anchor{};
+    if (FitsText(control.spec.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
+    if (control.upDown) {
+      // As wide as a scroll bar at this DPI; the buddy makes room for it at its right.
+      ::SetWindowPos(control.upDown, nullptr, 0, 0, ::GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), at.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+      ::SendMessageW(control.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.handle), 0);
+    }
+    ::InvalidateRect(control.handle, nullptr, TRUE);
+  }
+}
+
+std::size_t ControlSet::IndexOf(std::string_view name) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [name](const Placed& control) { return control.spec.name == name; });
+  if (found == controls_.end()) throw std::out_of_range("no control named " + std::string(name));
+  return static_cast<std::size_t>(found - controls_.begin());
+}
+
+HWND ControlSet::Handle(std::string_view name) const { return controls_[IndexOf(name)].handle; }
+
+HWND ControlSet::UpDown(std::string_view name) const { return controls_[IndexOf(name)].upDown; }
+
+void ControlSet::Bind(std::string_view name, CommandHandler handler) {
+  controls_[IndexOf(name)].onCommand = std::move(handler);
+}
+
+bool ControlSet::Dispatch(WPARAM wParam, LPARAM lParam) const {
+  const auto sender = reinterpret_cast<HWND>(lParam);
+  for (const Placed& control : controls_) {
+    if (control.handle == sender && control.id == LOWORD(wParam)) {
+      if (control.onCommand) control.onCommand(HIWORD(wParam));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zelvar

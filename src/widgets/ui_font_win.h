@@ -1,0 +1,19 @@
+#pragma once
+// The one font of the user interface, the system's message font, at a screen's DPI, and
+// its variations for titles, links and the side bar's upright captions.
+#include <windows.h>
+
+#include "platform/unique_handle.h"
+
+namespace zelvar {
+
+struct FontStyle {
+  int designHeight = 0;  // character height in pixels at 96 DPI; 0 keeps the system's
+  LONG weight = 0;       // FW_*; 0 keeps the system's
+  bool underline = false;
+  int escapement = 0;    // tenths of a degree, counter-clockwise (2700: read downwards)
+};
+
+UniqueFont CreateUiFont(UINT dpi, const FontStyle& style = {});
+
+}  // namespace zelvar
