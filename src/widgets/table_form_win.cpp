@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "platform/icon.h"
 #include "widgets/gdi_scope_win.h"
 
@@ -37,7 +39,22 @@ bool TableForm::CreateTable(const TableFormLook& look, const std::wstring& capti
   const RECT& work = monitor.rcWork;
   ::SetWindowPos(Handle(), nullptr, work.left + (work.right - work.left - size.cx) / 2,
                  work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClient();
   return true;
+}
+
+void TableForm::FitClient() {
+  // The frame may differ from the one the system computed in advance (a menu bar in two
+  // rows, a frame drawn for another DPI): the client area is what must come out right.
+  RECT client;
+  RECT frame;
+  ::GetClientRect(Handle(), &client);
+  ::GetWindowRect(Handle(), &frame);
+  const int wantedWidth = ScaleToDpi(look_.designClient.cx, dpi_);
+  const int wantedHeight = ScaleToDpi(look_.designClient.cy, dpi_);
+  if (client.right == wantedWidth && client.bottom == wantedHeight) return;
+  ::SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left + wantedWidth - client.right,
+                 frame.bottom - frame.top + wantedHeight - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE TableForm::WindowSizeAt(UINT dpi) const {
@@ -48,7 +65,10 @@ SIZE TableForm::WindowSizeAt(UINT dpi) const {
 
 void TableForm::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
-  fonts_ = std::make_unique<UiFonts>(dpi);
+  // The fonts and icons in use stay alive until every window has the new ones.
+  const std::unique_ptr<UiFonts> previousFonts = std::exchange(fonts_, std::make_unique<UiFonts>(dpi));
+  const UniqueIcon previousSmall = std::move(smallIcon_);
+  const UniqueIcon previousBig = std::move(bigIcon_);
   // The program's icon in the caption and the task switcher, at this DPI's sizes.
   const HINSTANCE module = ::GetModuleHandleW(nullptr);
   smallIcon_ = LoadSmallIcon(module, kProgramIcon, dpi);
@@ -106,6 +126,7 @@ LRESULT TableForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, size.cx, size.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
       ApplyDpi(dpi);
+      FitClient();
       return 0;
     }
     default:

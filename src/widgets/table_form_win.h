@@ -52,6 +52,7 @@ class TableForm : public Form {
 
  private:
   void ApplyDpi(UINT dpi);
+  void FitClient();
   SIZE WindowSizeAt(UINT dpi) const;
 
   TableFormLook look_{};
