@@ -138,8 +138,10 @@ TEST_F(HotKeyManagerTest, AfterAReplaceOnlyTheNewCombinationIsHeard) {
   ASSERT_NE(oldId, 0);
   const std::uint16_t newId = manager.ReplaceCombination(oldId, kShiftF10);
   ASSERT_NE(newId, 0);
+  // The old atom is gone, so the system may hand its number out again: the new id can
+  // equal the old one. What must not survive is the old combination.
   EXPECT_FALSE(manager.IsRegisteredCombination(kAltS));
-  EXPECT_FALSE(manager.DropCombination(oldId));
+  EXPECT_TRUE(FreeForOthers(kAltS));
   EXPECT_TRUE(PressRaisesNothing(kAltS));
   const auto press = PressAndWait(kShiftF10);
   ASSERT_TRUE(press.has_value());
