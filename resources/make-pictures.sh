@@ -63,8 +63,8 @@ glyph() { # output, draw arguments...
   convert -size 128x128 xc:none -fill "$ink" -stroke none "$@" \
     -filter Lanczos -resize 32x32 "$out"
 }
-right_head() { echo "polygon $1,$(($2 - 15)) $(($1 + 20)),$2 $1,$(($2 + 15))"; }
-left_head() { echo "polygon $1,$(($2 - 15)) $(($1 - 20)),$2 $1,$(($2 + 15))"; }
+right_head() { echo "polygon $1,$(($2 - 17)) $(($1 + 22)),$2 $1,$(($2 + 17))"; }
+left_head() { echo "polygon $1,$(($2 - 17)) $(($1 - 22)),$2 $1,$(($2 + 17))"; }
 thick='-fill none -stroke '"$ink"' -strokewidth 12'
 
 glyph "$work/g0.png" -draw "polygon 22,26 22,102 86,64" -draw "roundrectangle 90,26 106,102 3,3"
@@ -72,14 +72,14 @@ glyph "$work/g1.png" -draw "polygon 12,26 12,102 68,64" \
   -draw "roundrectangle 78,26 92,102 3,3" -draw "roundrectangle 102,26 116,102 3,3"
 glyph "$work/g2.png" -draw "roundrectangle 22,26 38,102 3,3" -draw "polygon 106,26 106,102 42,64"
 glyph "$work/g3.png" $thick \
-  -draw "path 'M 26,76 L 26,58 Q 26,40 44,40 L 90,40'" \
-  -draw "path 'M 102,52 L 102,70 Q 102,88 84,88 L 38,88'" \
-  -fill "$ink" -stroke none -draw "$(right_head 88 40)" -draw "$(left_head 40 88)"
+  -draw "path 'M 20,70 L 20,50 Q 20,30 40,30 L 90,30'" \
+  -draw "path 'M 108,58 L 108,78 Q 108,98 88,98 L 38,98'" \
+  -fill "$ink" -stroke none -draw "$(right_head 86 30)" -draw "$(left_head 42 98)"
 glyph "$work/g4.png" -draw "roundrectangle 30,30 98,98 8,8"
 glyph "$work/g5.png" $thick \
-  -draw "path 'M 12,40 L 32,40 C 60,40 64,88 92,88 L 96,88'" \
-  -draw "path 'M 12,88 L 32,88 C 60,88 64,40 92,40 L 96,40'" \
-  -fill "$ink" -stroke none -draw "$(right_head 94 40)" -draw "$(right_head 94 88)"
+  -draw "path 'M 10,32 L 30,32 C 60,32 62,96 92,96 L 96,96'" \
+  -draw "path 'M 10,96 L 30,96 C 60,96 62,32 92,32 L 96,32'" \
+  -fill "$ink" -stroke none -draw "$(right_head 94 32)" -draw "$(right_head 94 96)"
 
 convert "$work"/g{0,1,2,3,4,5}.png +append -define bmp:format=bmp4 "BMP:glyphs.bmp"
 

@@ -46,6 +46,10 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case WM_WINDOWPOSCHANGING:
+      // Shown by a hotkey or a menu, it must not take the focus from the program in use.
+      reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOACTIVATE;
+      break;
     case WM_SHOWWINDOW:
       if (wParam) Raise(OnShow, *this);
       break;
