@@ -16,6 +16,7 @@ namespace zelvar {
 namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+constexpr int kUpDownWidth = 17;  // pixels at 96 DPI
 
 struct StandardClass {
   const wchar_t* name;
@@ -184,7 +185,7 @@ void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
     if (FitsText(control.spec.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
     if (control.upDown) {
       // As wide as a scroll bar at this DPI; the buddy makes room for it at its right.
-      ::SetWindowPos(control.upDown, nullptr, 0, 0, ::GetSystemMetricsForDpi(SM_CXVSCROLL, dpi), at.height,
+      ::SetWindowPos(control.upDown, nullptr, 0, 0, ScaleToDpi(kUpDownWidth, dpi), at.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
       ::SendMessageW(control.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.handle), 0);
     }
