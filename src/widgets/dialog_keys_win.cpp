@@ -8,8 +8,6 @@
 namespace zelvar {
 namespace {
 
-using UniqueHook = UniqueHandle<handle_traits::Simple<HHOOK, ::UnhookWindowsHookEx>>;
-
 struct KeyedWindows {
   std::vector<HWND> windows;
   UniqueHook hook;

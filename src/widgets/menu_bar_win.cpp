@@ -58,11 +58,4 @@ bool MenuBar::DrawPicture(const DRAWITEMSTRUCT& draw) {
   return true;
 }
 
-bool MenuBar::Dispatch(UINT id) {
-  MenuItem* item = Find(id);
-  if (!item) return false;
-  item->Click();
-  return true;
-}
-
 }  // namespace zelvar

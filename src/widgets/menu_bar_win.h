@@ -44,9 +44,6 @@ class MenuBar : private detail::OwnedMenuBar, public Component, public MenuItemL
   bool MeasurePicture(MEASUREITEMSTRUCT& measure);
   bool DrawPicture(const DRAWITEMSTRUCT& draw);
 
-  // Runs the item a WM_COMMAND from the bar names; false when the id is none of its.
-  bool Dispatch(UINT id);
-
  private:
   ScaledPicture* PictureOf(UINT type, UINT id) const;
   UINT Dpi() const;
