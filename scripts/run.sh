@@ -25,9 +25,13 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 trap wine_session_end EXIT
 
+# On a private display there is no desktop: Wine draws one, with a taskbar and a tray.
+launch=(wine)
+[ "$headless" -eq 0 ] || launch=(wine explorer /desktop=Zelvar,1280x800)
+
 wine_register_player "$root/build/win/player"
-wine "$root/build/win/player/Winamp.exe" >/dev/null 2>&1 &
-(cd "$app_dir" && exec wine ./Zelvar.exe) >/dev/null 2>&1 &
+"${launch[@]}" "$root/build/win/player/Winamp.exe" >/dev/null 2>&1 &
+(cd "$app_dir" && exec "${launch[@]}" ./Zelvar.exe) >/dev/null 2>&1 &
 zelvar_pid=$!
 
 if [ "$headless" -eq 0 ]; then
@@ -37,14 +41,11 @@ if [ "$headless" -eq 0 ]; then
 fi
 
 # Give both programs time to show their windows and the tray icon.
-for _ in $(seq 1 60); do
-  if xwininfo -root -tree 2>/dev/null | grep -q 'Wine System Tray' &&
-     xwininfo -root -tree 2>/dev/null | grep -qi 'demo'; then
-    break
-  fi
+for _ in $(seq 1 40); do
+  xwininfo -root -tree 2>/dev/null | grep -q 'Wine desktop' && break
   sleep 0.5
 done
-sleep 2
+sleep 6
 shot="$root/build/run-screenshot.png"
 import -window root "$shot"
 echo "Screenshot: $shot"

@@ -30,12 +30,12 @@ constexpr DesignRect InPositionGroup(int x, int y) {
   return {kPositionGroup.x + x, kPositionGroup.y + y, kRadioSize, kRadioSize};
 }
 
-constexpr ControlSpec kFaceTop[] = {
+constexpr ControlPlan kFaceTop[] = {
     {"Image2", Picture, kFace, L"", {392, 16, 33, 33}},
     {"Label15", TitleLabel, kFace, L"Zelvar", {432, 24, 0, 23}},
 };
 
-constexpr ControlSpec kFaceBottom[] = {
+constexpr ControlPlan kFaceBottom[] = {
     {"PCheck1", CheckItem, kFace, L"WinAmp started", {32, 320, 160, 17}},
     {"Button14", Button, kFace, L"Save HotKey", {488, 304, 88, 25}},
     {"Button13", Button, kFace, L"Load HotKey", {488, 344, 88, 25}},
@@ -43,7 +43,7 @@ constexpr ControlSpec kFaceBottom[] = {
     {"Button16", Button, kFace, L"Use", {488, 392, 88, 25}},
 };
 
-constexpr ControlSpec kBasicPage[] = {
+constexpr ControlPlan kBasicPage[] = {
     {"PCheck2", CheckItem, kBasicOptions, L"Start when Windows start", {12, 36, 260, 20}},
     {"CheckBox2", CheckItem, kBasicOptions, L"Start WinAmp when start", {12, 60, 260, 20}},
     {"CheckBox5", CheckItem, kBasicOptions, L"Close WinAmp when close", {12, 84, 260, 20}},
@@ -60,7 +60,7 @@ constexpr ControlSpec kBasicPage[] = {
     {"Button9", Button, kBasicOptions, L"Mégse", {356, 389, 64, 25}},
 };
 
-constexpr ControlSpec kMiniModePage[] = {
+constexpr ControlPlan kMiniModePage[] = {
     {"GroupBox1", GroupBox, kMiniModeOptions, L"Used", {12, 32, 148, 176}},
     {"ListBox1", ListBox, kMiniModeOptions, L"", {22, 52, 128, 146}},
     {"Button1", Button, kMiniModeOptions, L"Add", {168, 40, 96, 24}},
@@ -90,8 +90,8 @@ constexpr ControlSpec kMiniModePage[] = {
 
 std::string_view EntryName(Action action) { return kEntryNames[std::size_t(NumberOf(action) - 1)]; }
 
-std::vector<ControlSpec> Controls() {
-  std::vector<ControlSpec> controls(std::begin(kFaceTop), std::end(kFaceTop));
+std::vector<ControlPlan> Controls() {
+  std::vector<ControlPlan> controls(std::begin(kFaceTop), std::end(kFaceTop));
   // The grid in reading order, so that Tab walks it row by row.
   std::vector<const ActionRow*> rows;
   for (const ActionRow& row : ActionTable()) rows.push_back(&row);

@@ -20,7 +20,7 @@ inline constexpr int kFaceLeft = 24;  // the background picture starts here, rig
 inline constexpr DesignRect kTabStrip{0, 0, 24, 424};
 inline constexpr DesignRect kPanel{24, 0, 432, 424};
 
-std::vector<ControlSpec> Controls();
+std::vector<ControlPlan> Controls();
 
 // The grid's entry control of an action: "HotKey1" to "HotKey13".
 std::string_view EntryName(Action action);

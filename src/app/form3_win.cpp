@@ -39,7 +39,7 @@ TForm3::~TForm3() = default;
 
 bool TForm3::CreateWindowAndControls() {
   const TableFormLook look{L"ZelvarMain", WS_CAPTION | WS_SYSMENU, 0, form3_layout::kClient, MainMenu2.Handle()};
-  const std::vector<ControlSpec> table = form3_layout::Controls();
+  const std::vector<ControlPlan> table = form3_layout::Controls();
   if (!CreateTable(look, L"Zelvar", table, kFirstControlId)) return false;
   MainMenu2.AttachTo(Handle());
   Controls().Widget<PictureBox>("Image2").SetPicture(&title_);

@@ -18,7 +18,7 @@ constexpr UINT kTakeFocusBack = WM_APP + 1;
 
 using enum ControlKind;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlPlan kControls[] = {
     {"Image1", Picture, 0, L"", {16, 16, 33, 33}},
     {"Label1", TitleLabel, 0, L"ZV", {64, 16, 0, 23}},
     {"Label3", LinkLabel, 0, L"[-=Velden=-]", {144, 16, 0, 15}},

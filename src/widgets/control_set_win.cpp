@@ -128,21 +128,21 @@ ControlSet::~ControlSet() {
 bool ControlSet::Make(Placed& control, HWND host) {
   const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  const std::wstring caption(control.spec.caption);
-  if (std::unique_ptr<zelvar::Widget> own = OwnWidgetOf(control.spec.kind)) {
-    if (!own->CreateIn(host, control.id, PixelRect{}, OwnWidgetStyle(control.spec.kind))) return false;
+  const std::wstring caption(control.plan.caption);
+  if (std::unique_ptr<zelvar::Widget> own = OwnWidgetOf(control.plan.kind)) {
+    if (!own->CreateIn(host, control.id, PixelRect{}, OwnWidgetStyle(control.plan.kind))) return false;
     ::SetWindowTextW(own->Handle(), caption.c_str());
     control.handle = own->Handle();
     control.widget = std::move(own);
     return true;
   }
-  const StandardClass standard = StandardClassOf(control.spec.kind);
+  const StandardClass standard = StandardClassOf(control.plan.kind);
   control.handle = ::CreateWindowExW(standard.exStyle, standard.name, caption.c_str(), kChild | standard.style, 0, 0,
                                      0, 0, host, id, instance, nullptr);
   if (!control.handle) return false;
   // A combo box shows its text only once it has its edit.
-  if (control.spec.kind == ControlKind::DropDownCombo) ::SetWindowTextW(control.handle, caption.c_str());
-  if (control.spec.kind == ControlKind::NumberEdit) {
+  if (control.plan.kind == ControlKind::DropDownCombo) ::SetWindowTextW(control.handle, caption.c_str());
+  if (control.plan.kind == ControlKind::NumberEdit) {
     control.upDown = ::CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                        kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                        0, 0, 0, 0, host, nullptr, instance, nullptr);
@@ -151,16 +151,16 @@ bool ControlSet::Make(Placed& control, HWND host) {
   return true;
 }
 
-bool ControlSet::Create(std::span<const ControlSpec> specs, std::span<const HWND> hosts, int firstId) {
+bool ControlSet::Create(std::span<const ControlPlan> plans, std::span<const HWND> hosts, int firstId) {
   int id = firstId;
   bool previousWasRadio = false;
-  for (const ControlSpec& spec : specs) {
-    if (spec.host < 0 || static_cast<std::size_t>(spec.host) >= hosts.size()) return false;
+  for (const ControlPlan& plan : plans) {
+    if (plan.host < 0 || static_cast<std::size_t>(plan.host) >= hosts.size()) return false;
     Placed& control = controls_.emplace_back();
-    control.spec = spec;
+    control.plan = plan;
     control.id = id++;
-    if (!Make(control, hosts[static_cast<std::size_t>(spec.host)])) return false;
-    const bool radio = spec.kind == ControlKind::RadioButton;
+    if (!Make(control, hosts[static_cast<std::size_t>(plan.host)])) return false;
+    const bool radio = plan.kind == ControlKind::RadioButton;
     if (radio && !previousWasRadio) {
       ::SetWindowLongPtrW(control.handle, GWL_STYLE,
                           ::GetWindowLongPtrW(control.handle, GWL_STYLE) | WS_GROUP | WS_TABSTOP);
@@ -169,7 +169,7 @@ bool ControlSet::Create(std::span<const ControlSpec> specs, std::span<const HWND
   }
   // New controls go under the earlier ones: only now can the frames go under all they frame.
   for (const Placed& control : controls_) {
-    if (control.spec.kind == ControlKind::GroupBox) {
+    if (control.plan.kind == ControlKind::GroupBox) {
       ::SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
@@ -178,11 +178,11 @@ bool ControlSet::Create(std::span<const ControlSpec> specs, std::span<const HWND
 
 void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
   for (Placed& control : controls_) {
-    const PixelRect at = ScaleToDpi(control.spec.at, dpi);
-    ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control.spec.kind)), FALSE);
+    const PixelRect at = ScaleToDpi(control.plan.at, dpi);
+    ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control.plan.kind)), FALSE);
     ::SetWindowPos(control.handle, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
     Label::Anchor anchor{};
-    if (FitsText(control.spec.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
+    if (FitsText(control.plan.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
     if (control.upDown) {
       // As wide as a scroll bar at this DPI; the buddy makes room for it at its right.
       ::SetWindowPos(control.upDown, nullptr, 0, 0, ScaleToDpi(kUpDownWidth, dpi), at.height,
@@ -195,7 +195,7 @@ void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
 
 std::size_t ControlSet::IndexOf(std::string_view name) const {
   const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [name](const Placed& control) { return control.spec.name == name; });
+                                  [name](const Placed& control) { return control.plan.name == name; });
   if (found == controls_.end()) throw std::out_of_range("no control named " + std::string(name));
   return static_cast<std::size_t>(found - controls_.begin());
 }

@@ -37,7 +37,7 @@ enum class ControlKind {
   HotKey,
 };
 
-struct ControlSpec {
+struct ControlPlan {
   std::string_view name;
   ControlKind kind;
   int host;  // index of the window that holds it among those the set is made in
@@ -66,7 +66,7 @@ class ControlSet {
   ~ControlSet();
 
   // Ids are handed out from `firstId` in table order. Places nothing yet: see Place.
-  bool Create(std::span<const ControlSpec> specs, std::span<const HWND> hosts, int firstId);
+  bool Create(std::span<const ControlPlan> plans, std::span<const HWND> hosts, int firstId);
   void Place(UINT dpi, const UiFonts& fonts);
 
   // A name not in the table is a fault of the program: std::out_of_range.
@@ -85,7 +85,7 @@ class ControlSet {
 
  private:
   struct Placed {
-    ControlSpec spec;
+    ControlPlan plan;
     int id = 0;
     HWND handle = nullptr;
     std::unique_ptr<Window> widget;  // Zelvar's own kinds

@@ -14,7 +14,7 @@ constexpr WORD kProgramIcon = 1;
 
 }  // namespace
 
-bool TableForm::CreateTable(const TableFormLook& look, const std::wstring& caption, std::span<const ControlSpec> table,
+bool TableForm::CreateTable(const TableFormLook& look, const std::wstring& caption, std::span<const ControlPlan> table,
                             int firstControlId) {
   look_ = look;
   WindowPlacement placement;

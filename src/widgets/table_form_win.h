@@ -34,7 +34,7 @@ class TableForm : public Form {
  protected:
   using Form::Form;
 
-  bool CreateTable(const TableFormLook& look, const std::wstring& caption, std::span<const ControlSpec> table,
+  bool CreateTable(const TableFormLook& look, const std::wstring& caption, std::span<const ControlPlan> table,
                    int firstControlId);
 
   // The windows the table's hosts 1, 2, ... stand for (host 0 is the form), made once the

@@ -14,7 +14,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec kTable[] = {
+constexpr ControlPlan kTable[] = {
     {"Label2", Label, 0, L"Play/Pause", {32, 8, 0, 15}},
     {"HotKey2", HotKey, 0, L"", {32, 24, 73, 21}},
     {"GroupBox3", GroupBox, 0, L"Position", {12, 100, 264, 176}},

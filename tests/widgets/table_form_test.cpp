@@ -11,7 +11,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr ControlSpec kTable[] = {
+constexpr ControlPlan kTable[] = {
     {"Button1", DefaultButton, 0, L"Ok", {100, 60, 80, 25}},
     {"Label1", Label, 0, L"Zelvar", {10, 10, 0, 15}},
 };
