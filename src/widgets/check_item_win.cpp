@@ -103,6 +103,9 @@ LRESULT CheckItemControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS;
+    // As a check box answers, so that tools outside the program can read the mark.
+    case BM_GETCHECK:
+      return checked_ ? BST_CHECKED : BST_UNCHECKED;
     case WM_KEYDOWN:
       if (wParam == VK_SPACE && !pressed_) SetPressed(true);
       return 0;

@@ -69,5 +69,11 @@ TEST_F(CheckItemTest, SettingTheMarkFromTheProgramTellsNobody) {
   EXPECT_EQ(Clicks(), 0);
 }
 
+TEST_F(CheckItemTest, AnswersBmGetCheckAsACheckBoxDoes) {
+  EXPECT_EQ(::SendMessageW(item.Handle(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  item.SetChecked(true);
+  EXPECT_EQ(::SendMessageW(item.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
 }  // namespace
 }  // namespace zelvar

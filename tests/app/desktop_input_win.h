@@ -1,0 +1,18 @@
+#pragma once
+// Input as a user gives it, through SendInput: the system turns it into hotkeys, clicks
+// and menu choices for whichever program the pointer or the keyboard focus is at.
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace zelvar::test {
+
+// Presses the keys in order and lets them go in the reverse order: {VK_MENU, 'S'} is Alt+S.
+void PressKeys(std::initializer_list<WORD> keys);
+
+enum class MouseButton { Left, Right };
+
+// Moves the pointer to a point of the screen and clicks there.
+void ClickAt(POINT at, MouseButton button = MouseButton::Left);
+
+}  // namespace zelvar::test

@@ -1,0 +1,142 @@
+#include "zelvar_program_win.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/text_codec.h"
+#include "tray/tray_test_support.h"
+#include "wine_tray_win.h"
+
+namespace zelvar::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DWORD kReadyMilliseconds = 15000;
+constexpr DWORD kEndMilliseconds = 5000;
+// The grid registers its hotkeys in the order of its rows; Alt+F, Volume Down, is the
+// last. The hotkey manager names each registration's global atom after its value.
+constexpr wchar_t kLastHotkeyAtom[] = L"HotKeyManagerHotKey32838";
+
+// The build names the program as its host sees it: under Wine a Unix path, which drive
+// Z: maps; built on Windows itself, a Windows path already.
+fs::path BuiltProgram() {
+  std::wstring path = AnsiToWide(ZELVAR_PROGRAM);
+  if (path.starts_with(L'/')) path.insert(0, L"Z:");
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return path;
+}
+
+fs::path FreshFolder() {
+  wchar_t temporary[MAX_PATH + 1] = {};
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, temporary);
+  if (length == 0 || length > MAX_PATH) throw std::runtime_error("no temporary folder");
+  const fs::path folder = fs::path(temporary) / L"Zelvar e2e";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  return std::wstring(name, ::GetClassNameW(window, name, static_cast<int>(std::size(name))));
+}
+
+struct WindowSearch {
+  DWORD processId;
+  std::wstring_view className;
+  bool visibleOnly;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK CheckWindow(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<WindowSearch*>(lParam);
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(window, &processId);
+  if (processId != search.processId || ClassOf(window) != search.className) return TRUE;
+  if (search.visibleOnly && !::IsWindowVisible(window)) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK CheckChild(HWND window, LPARAM lParam) {
+  auto& found = *reinterpret_cast<HWND*>(lParam);
+  wchar_t text[32] = {};
+  ::GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+  if (ClassOf(window) != L"ZelvarCheckItem" || std::wstring_view(text) != L"WinAmp started") return TRUE;
+  found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+ZelvarProgram::ZelvarProgram() {
+  const fs::path folder = FreshFolder();
+  folder_ = folder.wstring();
+  const fs::path program = folder / L"Zelvar.exe";
+  fs::copy_file(BuiltProgram(), program);
+
+  std::wstring commandLine = L'"' + program.wstring() + L'"';
+  STARTUPINFOW startup{sizeof startup};
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(),
+                        &startup, &started)) {
+    throw std::runtime_error("cannot start Zelvar.exe, error " + std::to_string(::GetLastError()));
+  }
+  const UniqueKernelHandle thread(started.hThread);
+  process_.reset(started.hProcess);
+  processId_ = started.dwProcessId;
+
+  ::WaitForInputIdle(process_.get(), kReadyMilliseconds);
+  const bool ready = PumpUntil(
+      [this] {
+        return !Running() || (::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId));
+      },
+      kReadyMilliseconds);
+  if (!ready || !Running()) {
+    EndAndRemove();
+    throw std::runtime_error("Zelvar.exe did not come up");
+  }
+}
+
+ZelvarProgram::~ZelvarProgram() { EndAndRemove(); }
+
+void ZelvarProgram::EndAndRemove() {
+  if (Running()) {
+    ::TerminateProcess(process_.get(), 1);
+    WaitForEnd(kEndMilliseconds);
+  }
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+bool ZelvarProgram::Running() const { return !WaitForEnd(0); }
+
+bool ZelvarProgram::WaitForEnd(DWORD milliseconds) const {
+  return ::WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0;
+}
+
+HWND ZelvarProgram::Window(const wchar_t* className) const {
+  WindowSearch search{processId_, className, false};
+  ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND ZelvarProgram::OpenMenu() const {
+  WindowSearch search{processId_, L"#32768", true};
+  ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool ZelvarProgram::PlayerIndicatorChecked() const {
+  HWND checkBox = nullptr;
+  if (const HWND main = MainWindow()) ::EnumChildWindows(main, &CheckChild, reinterpret_cast<LPARAM>(&checkBox));
+  if (!checkBox) throw std::runtime_error("the main window has no \"WinAmp started\" check box");
+  DWORD_PTR state = BST_UNCHECKED;
+  ::SendMessageTimeoutW(checkBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+  return state == BST_CHECKED;
+}
+
+}  // namespace zelvar::test
