@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/window_dc.h"
 #include "widgets/gdi_scope_win.h"
 #include "widgets/side_bar_look_win.h"
 
@@ -43,9 +44,7 @@ std::vector<RECT> ToolPanelTab::TabRects(HDC dc) const {
 }
 
 int ToolPanelTab::TabAt(LPARAM point) const {
-  const HDC dc = ::GetDC(Handle());
-  const std::vector<RECT> tabs = TabRects(dc);
-  ::ReleaseDC(Handle(), dc);
+  const std::vector<RECT> tabs = TabRects(WindowDc(Handle()).get());
   const POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     if (::PtInRect(&tabs[i], at)) return static_cast<int>(i);

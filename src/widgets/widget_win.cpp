@@ -1,5 +1,6 @@
 #include "widgets/widget_win.h"
 
+#include "platform/window_dc.h"
 #include "widgets/gdi_scope_win.h"
 
 namespace zelvar {
@@ -33,16 +34,13 @@ void Widget::SetFont(HFONT font) {
 
 SIZE Widget::TextExtent() const {
   SIZE size{};
-  const HDC dc = ::GetDC(Handle());
+  const WindowDc dc(Handle());
   if (!dc) return size;
-  {
-    SelectedObject selected(dc, font_ ? font_ : ::GetStockObject(DEFAULT_GUI_FONT));
-    const std::wstring text = Caption();
-    RECT bounds{0, 0, 0, 0};
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    size = {bounds.right, bounds.bottom};
-  }
-  ::ReleaseDC(Handle(), dc);
+  SelectedObject selected(dc.get(), font_ ? font_ : ::GetStockObject(DEFAULT_GUI_FONT));
+  const std::wstring text = Caption();
+  RECT bounds{0, 0, 0, 0};
+  ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &bounds, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+  size = {bounds.right, bounds.bottom};
   return size;
 }
 
