@@ -51,17 +51,18 @@ std::wstring StateText(const PlayerModel& model, Milliseconds now) {
 void WriteWholeFile(const std::filesystem::path& file, const std::string& bytes) {
   std::filesystem::path partial = file;
   partial += L".partial";
+  bool whole = false;
   {
     const UniqueFile out(::CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
-    if (!out || !::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size()) {
-      ::DeleteFileW(partial.c_str());
-      return;
-    }
+    whole = out && ::WriteFile(out.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+            written == bytes.size();
   }
-  if (!::MoveFileExW(partial.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING)) ::DeleteFileW(partial.c_str());
+  // Only a closed file can be deleted: it was opened without sharing.
+  if (!whole || !::MoveFileExW(partial.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    ::DeleteFileW(partial.c_str());
+  }
 }
 
 }  // namespace
