@@ -37,7 +37,6 @@ class Application final : public Window {
 
   void Minimize();
   void Restore();
-  bool Minimized() const;
   // Brings the application window to the foreground (the tray and popup menus need it).
   void BringToFront();
 

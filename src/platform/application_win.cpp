@@ -55,8 +55,6 @@ void Application::Restore() {
   if (Exists() && ::IsIconic(Handle())) ::ShowWindow(Handle(), SW_RESTORE);
 }
 
-bool Application::Minimized() const { return Exists() && ::IsIconic(Handle()); }
-
 void Application::BringToFront() {
   if (Exists()) ::SetForegroundWindow(Handle());
 }

@@ -19,8 +19,6 @@ class WindowSubclass {
   WindowSubclass& operator=(const WindowSubclass&) = delete;
   ~WindowSubclass();
 
-  bool Attached() const noexcept { return window_ != nullptr; }
-
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR id, DWORD_PTR self);

@@ -16,10 +16,6 @@ void MenuBar::AttachTo(HWND window) {
   ::SetMenu(window_, Handle());
 }
 
-void MenuBar::Redraw() const {
-  if (window_) ::DrawMenuBar(window_);
-}
-
 void MenuBar::SetItemPicture(const MenuItem& item, ScaledPicture& picture) {
   pictures_[item.Id()] = &picture;
   MENUITEMINFOW info{sizeof info};

@@ -34,8 +34,6 @@ class MenuBar : private detail::OwnedMenuBar, public Component, public MenuItemL
   HMENU Handle() const noexcept { return menu.get(); }
   // Puts the bar on the window; the bar stays this object's.
   void AttachTo(HWND window);
-  // Redraws the bar after its top-level captions changed.
-  void Redraw() const;
 
   // The picture is not owned; it is shown at the DPI of the bar's window. Set again
   // after that changed, so that the menu measures the item anew.

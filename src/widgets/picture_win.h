@@ -36,8 +36,6 @@ class ScaledPicture {
   ScaledPicture(Image master, int designWidth, int designHeight);
 
   explicit operator bool() const noexcept { return !master_.pixels.empty(); }
-  int DesignWidth() const noexcept { return designWidth_; }
-  int DesignHeight() const noexcept { return designHeight_; }
 
   // The picture at its design size scaled to `dpi`; kept until another DPI is asked for.
   const DibPicture& At(UINT dpi);

@@ -27,11 +27,6 @@ std::wstring Widget::Caption() const {
   return text;
 }
 
-void Widget::SetFont(HFONT font) {
-  font_ = font;
-  TextChanged();
-}
-
 SIZE Widget::TextExtent() const {
   SIZE size{};
   const WindowDc dc(Handle());

@@ -20,9 +20,8 @@ class Widget : public Window {
   bool CreateIn(HWND parent, int id, const PixelRect& at, DWORD extraStyle = 0);
 
   std::wstring Caption() const;
+  // Set by WM_SETFONT and not owned: it must outlive its use here.
   HFONT Font() const noexcept { return font_; }
-  // The font is not owned; it must outlive its use here.
-  void SetFont(HFONT font);
   // The size the caption needs in the current font.
   SIZE TextExtent() const;
   bool Hot() const noexcept { return hot_; }
