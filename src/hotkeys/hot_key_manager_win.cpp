@@ -27,6 +27,8 @@ THotKeyManager::~THotKeyManager() {
 
 std::uint16_t THotKeyManager::RegisterCombination(HotkeyValue value) {
   const HotkeyRegistration registration = ToRegistration(value);
+  // Room for the entry first: once the system holds the registration, nothing may throw.
+  entries_.reserve(entries_.size() + 1);
   // Adding an existing name returns the same atom with one more reference; a failed
   // registration gives that reference back.
   const ATOM atom = ::GlobalAddAtomW(AtomName(value).c_str());
