@@ -117,13 +117,14 @@ LRESULT ToolPanelTab::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case VK_UP:
         case VK_DOWN: {
           const int count = static_cast<int>(panels_.size());
+          if (count == 0) return 0;
           focusTab_ = (focusTab_ + (wParam == VK_DOWN ? 1 : count - 1)) % count;
           Refresh();
           return 0;
         }
         case VK_SPACE:
         case VK_RETURN:
-          if (OnTabClick) OnTabClick(focusTab_);
+          if (OnTabClick && !panels_.empty()) OnTabClick(focusTab_);
           return 0;
         default:
           return 0;
