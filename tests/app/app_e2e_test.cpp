@@ -277,7 +277,11 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
   player_->Control(ControlCommand::kStop);
   const HWND window = player_->Window();
   ASSERT_NE(window, nullptr);
-  const auto shuffle = static_cast<std::int64_t>(::SendMessageW(window, WM_USER, 0, kShuffleQuery));
+  DWORD_PTR shuffle = 0;
+  ASSERT_NE(::SendMessageTimeoutW(window, WM_USER, 0, kShuffleQuery, SMTO_ABORTIFHUNG, kActionMilliseconds,
+                                  &shuffle),
+            0)
+      << "the player does not answer";
 
   struct Case {
     Hotkey hotkey;
