@@ -5,6 +5,8 @@
 // one player and each brings them into the state it starts from; the last ends Zelvar.
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 
 #include "desktop_input_win.h"
 #include "menu_picture_win.h"
+#include "player/player_window.h"
 #include "support/demo_player_fixture_win.h"
 #include "tray/tray_test_support.h"
 #include "wine_tray_win.h"
@@ -68,27 +71,24 @@ void Press(const Hotkey& hotkey) {
   }
 }
 
-LoggedMessage PostedCommand(std::int64_t command) { return {Way::kPosted, WM_COMMAND, command, 0}; }
-LoggedMessage SentCommand(std::int64_t command) { return {Way::kSent, WM_COMMAND, command, 0}; }
-LoggedMessage Request(std::int64_t request, std::int64_t argument = 0) { return {Way::kSent, WM_USER, argument, request}; }
-
-constexpr std::int64_t kVersionQuery = 0;
-constexpr std::int64_t kPlayingStateQuery = 104;
-constexpr std::int64_t kWritePlaylist = 120;
-constexpr std::int64_t kPlaylistLengthQuery = 124;
-constexpr std::int64_t kPlaylistPositionQuery = 125;
-constexpr std::int64_t kShuffleQuery = 250;
-constexpr std::int64_t kSetShuffle = 252;
+LoggedMessage PostedCommand(PlayerCommand command) {
+  return {Way::kPosted, WM_COMMAND, static_cast<std::int64_t>(command), 0};
+}
+LoggedMessage SentCommand(PlayerCommand command) {
+  return {Way::kSent, WM_COMMAND, static_cast<std::int64_t>(command), 0};
+}
+LoggedMessage Request(PlayerQuery query) { return {Way::kSent, WM_USER, 0, static_cast<std::int64_t>(query)}; }
+LoggedMessage Request(PlayerRequest request, std::int64_t argument) {
+  return {Way::kSent, WM_USER, argument, static_cast<std::int64_t>(request)};
+}
 
 // The queries Zelvar makes on its own all the time: the 20 ms poll asks for the
 // playlist's length and position (and has the list written when the length changes),
 // the refresh asks once a second whether the player runs.
 bool Polling(const LoggedMessage& message) {
-  if (message.way != Way::kSent || message.message != WM_USER || message.wParam != 0) return false;
-  for (const std::int64_t request : {kVersionQuery, kWritePlaylist, kPlaylistLengthQuery, kPlaylistPositionQuery}) {
-    if (message.lParam == request) return true;
-  }
-  return false;
+  const LoggedMessage polling[] = {Request(PlayerQuery::kVersion), Request(PlayerRequest::kWritePlaylist, 0),
+                                   Request(PlayerQuery::kPlaylistLength), Request(PlayerQuery::kPlaylistPosition)};
+  return std::ranges::find(polling, message) != std::end(polling);
 }
 
 class ZelvarE2eTest : public ::testing::Test {
@@ -268,7 +268,7 @@ TEST_F(ZelvarE2eTest, WhileTheMainWindowIsActiveNoHotkeyActs) {
   EXPECT_EQ(MiniModePanelShown(), panelShown) << kShowMiniMode.name;
   // With the window away the hotkeys act again; the player has heard of nothing else.
   Press(kNext);
-  EXPECT_EQ(WorkSince(before, 1), std::vector<LoggedMessage>{PostedCommand(40048)});
+  EXPECT_EQ(WorkSince(before, 1), std::vector<LoggedMessage>{PostedCommand(PlayerCommand::kNextTrack)});
 }
 
 TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
@@ -278,7 +278,7 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
   const HWND window = player_->Window();
   ASSERT_NE(window, nullptr);
   DWORD_PTR shuffle = 0;
-  ASSERT_NE(::SendMessageTimeoutW(window, WM_USER, 0, kShuffleQuery, SMTO_ABORTIFHUNG, kActionMilliseconds,
+  ASSERT_NE(::SendMessageTimeoutW(window, WM_USER, 0, static_cast<LPARAM>(PlayerQuery::kShuffle), SMTO_ABORTIFHUNG, kActionMilliseconds,
                                   &shuffle),
             0)
       << "the player does not answer";
@@ -288,20 +288,20 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
     std::vector<LoggedMessage> messages;
   };
   const Case cases[] = {
-      {kNext, {PostedCommand(40048)}},
-      {kPrevious, {PostedCommand(40044)}},
+      {kNext, {PostedCommand(PlayerCommand::kNextTrack)}},
+      {kPrevious, {PostedCommand(PlayerCommand::kPreviousTrack)}},
       // Stopped: the state is read, then the play step reads it again and plays.
-      {kPlayPause, {Request(kPlayingStateQuery), Request(kPlayingStateQuery), PostedCommand(40045)}},
+      {kPlayPause, {Request(PlayerQuery::kPlayingState), Request(PlayerQuery::kPlayingState), PostedCommand(PlayerCommand::kPlay)}},
       // Playing: the pause step reads it again and pauses.
-      {kPlayPause, {Request(kPlayingStateQuery), Request(kPlayingStateQuery), PostedCommand(40046)}},
+      {kPlayPause, {Request(PlayerQuery::kPlayingState), Request(PlayerQuery::kPlayingState), PostedCommand(PlayerCommand::kPause)}},
       // "Stop with FadeOut" is on until the settings say otherwise.
-      {kStop, {PostedCommand(40147)}},
-      {kSkipBack, {PostedCommand(40144)}},
-      {kSkipForward, {PostedCommand(40148)}},
-      {kRepeatAll, {PostedCommand(40022)}},
-      {kShuffling, {Request(kShuffleQuery), Request(kSetShuffle, shuffle == 0 ? 1 : 0)}},
-      {kVolumeUp, {SentCommand(40058)}},
-      {kVolumeDown, {SentCommand(40059)}},
+      {kStop, {PostedCommand(PlayerCommand::kFadeOutAndStop)}},
+      {kSkipBack, {PostedCommand(PlayerCommand::kBack5Seconds)}},
+      {kSkipForward, {PostedCommand(PlayerCommand::kForward5Seconds)}},
+      {kRepeatAll, {PostedCommand(PlayerCommand::kToggleRepeat)}},
+      {kShuffling, {Request(PlayerQuery::kShuffle), Request(PlayerRequest::kSetShuffle, shuffle == 0 ? 1 : 0)}},
+      {kVolumeUp, {SentCommand(PlayerCommand::kVolumeUp)}},
+      {kVolumeDown, {SentCommand(PlayerCommand::kVolumeDown)}},
   };
   for (const Case& c : cases) {
     const std::size_t before = PlayerWork().size();
@@ -349,7 +349,7 @@ TEST_F(ZelvarE2eTest, TheFileMenuShowsThePlayerStartedAndCloseWinAmpClosesIt) {
   const std::size_t before = PlayerWork().size();
   ClickAt(rows[kFileCloseWinAmp].at);
   EXPECT_TRUE(PumpUntil([] { return player_->Window() == nullptr; }, kPlayerMilliseconds));
-  EXPECT_EQ(WorkSince(before, 1), std::vector<LoggedMessage>{PostedCommand(40001)});
+  EXPECT_EQ(WorkSince(before, 1), std::vector<LoggedMessage>{PostedCommand(PlayerCommand::kExit)});
   SetMainWindowShown(false);
 }
 
