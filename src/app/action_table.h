@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "app/language_texts.h"
+#include "lang/language_texts.h"
 #include "hotkeys/hotkey_value.h"
 
 namespace zelvar {
 
-// An action's number is also that of its hotkey entry control (HotKey1 to HotKey13) and
+// An action's number is also the place of its hotkey entry in the grid and
 // of its line in the hotkey file.
 enum class Action : std::uint8_t {
   Previous = 1,
@@ -21,7 +21,7 @@ enum class Action : std::uint8_t {
   ShowMiniMode,
   SkipBack5Sec,
   SkipForward5Sec,
-  StartCloseWinAmp,
+  StartClosePlayer,
   ShowMainMenu,
   Shuffling,
   VolumeUp,
@@ -39,8 +39,7 @@ struct GridPlace {
 
 struct ActionRow {
   Action action;
-  LanguageText label;  // the caption label above the entry control
-  int labelNumber;     // the label is Label<labelNumber>
+  LanguageText label;  // the caption above the entry control
   // How the "Used" and "Not used" lists and the settings file's UsedKeys block name it.
   std::wstring_view usedListName;
   LanguageText miniMode;  // its short caption on the MiniMode panel

@@ -1,9 +1,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/form3_win.h"
-#include "app/form4_win.h"
-#include "minimode/form2_win.h"
+#include "app/main_window_win.h"
+#include "app/about_window_win.h"
+#include "minimode/minimode_panel_win.h"
 #include "platform/application.h"
 
 namespace {
@@ -26,14 +26,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (!application.Initialize()) return 1;
 
   // The panel is made first: it is the application's main form.
-  TForm2 form2;
+  MiniModePanel form2;
   if (!form2.CreateWindowAndShell()) return 1;
 
-  TForm4 form4;
-  TForm3 form3(form4);
+  AboutWindow form4;
+  MainWindow form3(form4);
   if (!form3.CreateWindowAndControls()) return 1;
   form3.NotifyLoaded();
-  form3.Logic().FormCreate();
+  form3.Logic().OnCreated();
   if (!form4.CreateWindowAndControls()) return 1;
 
   form2.SetPopupMenu(&form3.TrayMenu());

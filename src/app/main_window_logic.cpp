@@ -17,16 +17,17 @@ void MainWindowLogic::StartUp() {
   LoadStartupState();
   RunStep(startupSteps.ApplyLanguage);
   RunStep(startupSteps.BuildMiniMode);
-  if (!settings_.MiniMode) view_.MinimizeApplicationForm();
-  view_.SetChecked(CheckItem::MiniMode1, settings_.MiniMode);
-  view_.SetChecked(CheckItem::MiniMode2, settings_.MiniMode);
+  if (!settings_.MiniMode) view_.MinimizeMiniModePanel();
+  view_.SetChecked(CheckItem::TrayMiniMode, settings_.MiniMode);
+  view_.SetChecked(CheckItem::FileMiniMode, settings_.MiniMode);
   if (settings_.StartWinAmp) player_.SetStarted(true);
   view_.HideTaskbarButton();
 }
 
 void MainWindowLogic::LoadStartupState() {
   RunStep(startupSteps.PrepareLanguages);
-  // Form3's creation ran a refresh already; the first tick of Timer1 opens the guard.
+  // The main window's creation ran a refresh already; the indicator timer's first tick
+  // opens the guard.
   playerSyncReady_ = false;
   RunStep(startupSteps.LoadHotKeysAtStart);
   RunStep(startupSteps.BuildLanguageList);
@@ -34,31 +35,31 @@ void MainWindowLogic::LoadStartupState() {
   RunStep(startupSteps.ShowSettings);
 }
 
-void MainWindowLogic::FormCreate() {
-  FormActivate();
+void MainWindowLogic::OnCreated() {
+  RefreshPlayerIndicator();
   view_.HideTaskbarButton();
 }
 
-void MainWindowLogic::FormActivate() {
+void MainWindowLogic::RefreshPlayerIndicator() {
   playerSyncReady_ = false;
   const bool running = player_.Started();
-  view_.SetChecked(CheckItem::PCheck1, running);
-  view_.SetChecked(CheckItem::WinAmpstarted1, running);
-  view_.SetChecked(CheckItem::StartWinAmp1, running);
+  view_.SetChecked(CheckItem::PlayerRunningCheck, running);
+  view_.SetChecked(CheckItem::FilePlayerRunning, running);
+  view_.SetChecked(CheckItem::TrayPlayerRunning, running);
   playerSyncReady_ = true;
 }
 
 void MainWindowLogic::ShowMainWindow(bool shown) {
-  view_.SetChecked(CheckItem::MainMenu1, shown);
+  view_.SetChecked(CheckItem::TrayMainWindow, shown);
   if (shown) {
-    view_.ShowForm3();
+    view_.ShowMainWindow();
   } else {
-    view_.HideForm3();
+    view_.HideMainWindow();
   }
 }
 
-void MainWindowLogic::MainMenu1Click() {
-  if (!view_.Checked(CheckItem::MainMenu1)) {
+void MainWindowLogic::ToggleMainWindow() {
+  if (!view_.Checked(CheckItem::TrayMainWindow)) {
     ShowMainWindow(true);
     return;
   }
@@ -67,19 +68,19 @@ void MainWindowLogic::MainMenu1Click() {
   view_.SaveHotKeys();
 }
 
-void MainWindowLogic::MiniMode1Click() {
-  const bool shown = !view_.Checked(CheckItem::MiniMode1);
+void MainWindowLogic::ToggleMiniMode() {
+  const bool shown = !view_.Checked(CheckItem::TrayMiniMode);
   if (shown) {
-    view_.ShowApplicationForm();
+    view_.ShowMiniModePanel();
   } else {
-    view_.HideApplicationForm();
+    view_.HideMiniModePanel();
   }
-  view_.SetChecked(CheckItem::MiniMode2, shown);
-  view_.SetChecked(CheckItem::MiniMode1, shown);
+  view_.SetChecked(CheckItem::FileMiniMode, shown);
+  view_.SetChecked(CheckItem::TrayMiniMode, shown);
   view_.HideTaskbarButton();
 }
 
-void MainWindowLogic::Exit1Click() {
+void MainWindowLogic::ExitProgram() {
   // The close request is posted, so the files are written while the player may still run.
   if (settings_.CloseWinAmp) player_.SetStarted(false);
   RunStep(exitSteps.WriteHotKeyFile);
@@ -94,33 +95,33 @@ void MainWindowLogic::FormClose() {
   view_.HideTaskbarButton();
 }
 
-void MainWindowLogic::About1Click() { view_.ShowAbout(); }
+void MainWindowLogic::OpenAbout() { view_.ShowAbout(); }
 
-void MainWindowLogic::HotKeyManager1HotKeyPressed(HotkeyValue, std::uint16_t Index) {
+void MainWindowLogic::OnHotkeyPressed(HotkeyValue, std::uint16_t Index) {
   // 0 is the id of every action without a hotkey, never that of a press.
-  if (Index == 0 || view_.Form3Active()) return;
+  if (Index == 0 || view_.MainWindowActive()) return;
   // Show MainMenu registers the hotkeys anew, which may hand the pressed id to another
   // action: the press is matched against the ids as they were when it came.
-  const bool startClose = Index == RegistrationId(Action::StartCloseWinAmp);
-  if (view_.Checked(CheckItem::PCheck1)) {
+  const bool startClose = Index == RegistrationId(Action::StartClosePlayer);
+  if (view_.Checked(CheckItem::PlayerRunningCheck)) {
     // In the order the ids are compared. Start/Close WinAmp is not among them: it also
     // starts a player that is not running.
     static constexpr struct {
       Action action;
       void (MainWindowLogic::*run)();
     } kRunningPlayerActions[] = {
-        {Action::Previous, &MainWindowLogic::Previous1Click},
+        {Action::Previous, &MainWindowLogic::PreviousTrack},
         {Action::PlayPause, &MainWindowLogic::PlayPauseFromHotkey},
         {Action::Stop, &MainWindowLogic::StopFromHotkey},
-        {Action::Next, &MainWindowLogic::Next1Click},
-        {Action::RepeatAll, &MainWindowLogic::Repeatall1Click},
-        {Action::ShowMiniMode, &MainWindowLogic::MiniMode1Click},
+        {Action::Next, &MainWindowLogic::NextTrack},
+        {Action::RepeatAll, &MainWindowLogic::ToggleRepeat},
+        {Action::ShowMiniMode, &MainWindowLogic::ToggleMiniMode},
         {Action::SkipBack5Sec, &MainWindowLogic::SkipBack5Sec},
         {Action::SkipForward5Sec, &MainWindowLogic::SkipForward5Sec},
         {Action::VolumeUp, &MainWindowLogic::VolumeUp},
         {Action::VolumeDown, &MainWindowLogic::VolumeDown},
         {Action::ShowMainMenu, &MainWindowLogic::ShowMainMenu},
-        {Action::Shuffling, &MainWindowLogic::Shuffling1Click},
+        {Action::Shuffling, &MainWindowLogic::ToggleShuffle},
     };
     for (const auto& [action, run] : kRunningPlayerActions) {
       if (Index == RegistrationId(action)) {
@@ -129,7 +130,7 @@ void MainWindowLogic::HotKeyManager1HotKeyPressed(HotkeyValue, std::uint16_t Ind
       }
     }
   }
-  if (startClose) StartCloseWinAmp();
+  if (startClose) StartClosePlayer();
 }
 
 void MainWindowLogic::PlayPause(Source source) {
@@ -139,7 +140,7 @@ void MainWindowLogic::PlayPause(Source source) {
   } else {
     player_.SetPlayState(psPlay);
     // Shows the track at once when the player already answers "playing".
-    if (source == Source::Hotkey) view_.WinAmpCtr1TrackChange();
+    if (source == Source::Hotkey) view_.AnnounceTrack();
   }
 }
 
@@ -161,13 +162,13 @@ void MainWindowLogic::VolumeDown() { player_.VolumeDown(); }
 
 void MainWindowLogic::ShowMainMenu() {
   view_.SaveHotKeys();
-  ShowMainWindow(!view_.Checked(CheckItem::MainMenu1));
+  ShowMainWindow(!view_.Checked(CheckItem::TrayMainWindow));
   view_.HideTaskbarButton();
 }
 
-void MainWindowLogic::StartCloseWinAmp() {
-  if (settings_.StartCloseWinAmp) {
-    SwitchPlayer(!view_.Checked(CheckItem::PCheck1));
+void MainWindowLogic::StartClosePlayer() {
+  if (settings_.StartClosePlayer) {
+    SwitchPlayer(!view_.Checked(CheckItem::PlayerRunningCheck));
   } else {
     player_.SetStarted(true);
   }
@@ -176,53 +177,53 @@ void MainWindowLogic::StartCloseWinAmp() {
 // The controls show the new state at once, before the player has started or exited;
 // the next refresh corrects them if it did not.
 void MainWindowLogic::SwitchPlayer(bool started) {
-  view_.SetChecked(CheckItem::WinAmpstarted1, started);
+  view_.SetChecked(CheckItem::FilePlayerRunning, started);
   player_.SetStarted(started);
-  view_.SetChecked(CheckItem::StartWinAmp1, started);
-  view_.SetChecked(CheckItem::PCheck1, started);
+  view_.SetChecked(CheckItem::TrayPlayerRunning, started);
+  view_.SetChecked(CheckItem::PlayerRunningCheck, started);
 }
 
-void MainWindowLogic::PlayPause1Click() { PlayPause(Source::Control); }
-void MainWindowLogic::Stop1Click() { Stop(Source::Control); }
-void MainWindowLogic::Previous1Click() { player_.PreviousTrack(); }
-void MainWindowLogic::Next1Click() { player_.NextTrack(); }
-void MainWindowLogic::Repeatall1Click() { player_.ToggleRepeat(); }
-void MainWindowLogic::Shuffling1Click() {
+void MainWindowLogic::PlayPauseClicked() { PlayPause(Source::Control); }
+void MainWindowLogic::StopClicked() { Stop(Source::Control); }
+void MainWindowLogic::PreviousTrack() { player_.PreviousTrack(); }
+void MainWindowLogic::NextTrack() { player_.NextTrack(); }
+void MainWindowLogic::ToggleRepeat() { player_.ToggleRepeat(); }
+void MainWindowLogic::ToggleShuffle() {
   player_.SetPlaySequence(player_.PlaySequence() == psqNext ? psqRandom : psqNext);
 }
 
-void MainWindowLogic::StartWinamp2Click() {
-  if (view_.Checked(CheckItem::PCheck1)) {
-    view_.ShowMessage(texts_.Text(kWinAmpStartedMessage));
+void MainWindowLogic::StartPlayerFromMenu() {
+  if (view_.Checked(CheckItem::PlayerRunningCheck)) {
+    view_.ShowMessage(texts_.Text(kPlayerRunningMessage));
   } else {
     player_.SetStarted(true);
   }
 }
 
-void MainWindowLogic::CloseWinAmp1Click() {
-  if (!view_.Checked(CheckItem::PCheck1)) {
-    view_.ShowMessage(texts_.Text(kWinAmpClosedMessage));
+void MainWindowLogic::ClosePlayerFromMenu() {
+  if (!view_.Checked(CheckItem::PlayerRunningCheck)) {
+    view_.ShowMessage(texts_.Text(kPlayerNotRunningMessage));
   } else {
     player_.SetStarted(false);
   }
 }
 
-void MainWindowLogic::WinAmpstarted1Click() {
+void MainWindowLogic::PlayerRunningItemClicked() {
   if (!playerSyncReady_) {
     player_.SetStarted(true);
     return;
   }
   playerSyncReady_ = false;
-  if (settings_.StartCloseWinAmp) SwitchPlayer(!view_.Checked(CheckItem::PCheck1));
+  if (settings_.StartClosePlayer) SwitchPlayer(!view_.Checked(CheckItem::PlayerRunningCheck));
 }
 
-void MainWindowLogic::PCheck1Click() {
+void MainWindowLogic::PlayerRunningCheckClicked() {
   if (!playerSyncReady_) return;
   playerSyncReady_ = false;
-  const bool started = view_.Checked(CheckItem::PCheck1);
+  const bool started = view_.Checked(CheckItem::PlayerRunningCheck);
   player_.SetStarted(started);
-  view_.SetChecked(CheckItem::StartWinAmp1, started);
-  view_.SetChecked(CheckItem::WinAmpstarted1, started);
+  view_.SetChecked(CheckItem::TrayPlayerRunning, started);
+  view_.SetChecked(CheckItem::FilePlayerRunning, started);
 }
 
 }  // namespace zelvar

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "app/action_table.h"
-#include "app/language_texts.h"
+#include "lang/language_texts.h"
 #include "app/main_window_view.h"
-#include "app/player_commands.h"
+#include "player/player_commands.h"
 #include "app/settings.h"
 #include "app/window_steps.h"
 #include "hotkeys/hotkey_value.h"
@@ -40,31 +40,31 @@ class MainWindowLogic {
   void StartUp();
   void LoadStartupState();
 
-  void FormCreate();
-  // The player-state check, run by Timer1 once a second.
-  void FormActivate();
-  void MainMenu1Click();
-  void MiniMode1Click();
-  void Exit1Click();
+  void OnCreated();
+  // The player-state check, run by indicatorTimer_ once a second.
+  void RefreshPlayerIndicator();
+  void ToggleMainWindow();
+  void ToggleMiniMode();
+  void ExitProgram();
   void FormClose();
-  void About1Click();
+  void OpenAbout();
 
-  void HotKeyManager1HotKeyPressed(HotkeyValue HotKey, std::uint16_t Index);
+  void OnHotkeyPressed(HotkeyValue HotKey, std::uint16_t Index);
 
   // The Control menu.
-  void PlayPause1Click();
-  void Stop1Click();
-  void Previous1Click();
-  void Next1Click();
-  void Repeatall1Click();
-  void Shuffling1Click();
+  void PlayPauseClicked();
+  void StopClicked();
+  void PreviousTrack();
+  void NextTrack();
+  void ToggleRepeat();
+  void ToggleShuffle();
 
   // The File menu, the "WinAmp started" items of the File and tray menus, and the
   // "WinAmp started" check box, which has flipped its own check mark before this runs.
-  void StartWinamp2Click();
-  void CloseWinAmp1Click();
-  void WinAmpstarted1Click();
-  void PCheck1Click();
+  void StartPlayerFromMenu();
+  void ClosePlayerFromMenu();
+  void PlayerRunningItemClicked();
+  void PlayerRunningCheckClicked();
 
  private:
   enum class Source { Hotkey, Control };
@@ -78,7 +78,7 @@ class MainWindowLogic {
   void VolumeUp();
   void VolumeDown();
   void ShowMainMenu();
-  void StartCloseWinAmp();
+  void StartClosePlayer();
   void SwitchPlayer(bool started);
   void ShowMainWindow(bool shown);
 

@@ -5,7 +5,7 @@ namespace zelvar {
 Settings DefaultSettings() {
   return {
       .StartWinAmp = false,
-      .StartCloseWinAmp = false,
+      .StartClosePlayer = false,
       .CloseWinAmp = false,
       .FadeOut = true,
       .BalloonHints = true,

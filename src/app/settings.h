@@ -8,7 +8,7 @@ namespace zelvar {
 struct Settings {
   bool StartWinAmp = false;
   // The Start/Close WinAmp action also closes a running player; otherwise it only starts one.
-  bool StartCloseWinAmp = false;
+  bool StartClosePlayer = false;
   bool CloseWinAmp = false;
   bool FadeOut = false;
   bool BalloonHints = false;

@@ -7,10 +7,10 @@
 
 namespace zelvar {
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum MouseButton { mbLeft, mbRight, mbMiddle };
 
-using TShiftState = std::uint8_t;
-enum TShiftFlag : TShiftState {
+using ShiftState = std::uint8_t;
+enum ShiftFlag : ShiftState {
   ssShift = 1,
   ssAlt = 2,
   ssCtrl = 4,
@@ -20,14 +20,14 @@ enum TShiftFlag : TShiftState {
 };
 
 // x and y are screen coordinates.
-using TMouseEvent =
-    std::function<void(Component& sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(Component& sender, TShiftState shift, int x, int y)>;
+using MouseEvent =
+    std::function<void(Component& sender, MouseButton button, ShiftState shift, int x, int y)>;
+using MouseMoveEvent = std::function<void(Component& sender, ShiftState shift, int x, int y)>;
 
 // The Shift, Alt and Ctrl keys held down now.
-TShiftState KeyShiftStateNow();
+ShiftState KeyShiftStateNow();
 
-constexpr TShiftState ShiftOf(TMouseButton button) {
+constexpr ShiftState ShiftOf(MouseButton button) {
   return button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle;
 }
 

@@ -9,8 +9,8 @@ bool Held(int key) { return (::GetAsyncKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-TShiftState KeyShiftStateNow() {
-  return static_cast<TShiftState>((Held(VK_SHIFT) ? ssShift : 0) | (Held(VK_MENU) ? ssAlt : 0) |
+ShiftState KeyShiftStateNow() {
+  return static_cast<ShiftState>((Held(VK_SHIFT) ? ssShift : 0) | (Held(VK_MENU) ? ssAlt : 0) |
                                   (Held(VK_CONTROL) ? ssCtrl : 0));
 }
 

@@ -15,29 +15,29 @@
 #include "platform/unique_handle.h"
 #include "tray/click_tracker.h"
 #include "tray/notify_icon_shell.h"
-#include "tray/simple_timer.h"
+#include "platform/window_timer.h"
 
 namespace zelvar {
 
 class ImageList;
 class PopupMenu;
-class TTrayIconHandler;
+class TrayHostWindow;
 class WindowSubclass;
 
-enum TBalloonIcon { biNone, biInfo, biWarning, biError };
+enum BalloonIcon { biNone, biInfo, biWarning, biError };
 
-using TCycleEvent = std::function<void(Component& sender, int nextIndex)>;
-using TStartupEvent = std::function<void(Component& sender, bool& showMainForm)>;
+using CycleEvent = std::function<void(Component& sender, int nextIndex)>;
+using StartupEvent = std::function<void(Component& sender, bool& showMainForm)>;
 
-class TTrayIcon : public Component {
+class TrayIcon : public Component {
  public:
   // The longest texts the shell shows, in UTF-16 units.
   static constexpr std::size_t kTipLimit = 127;
   static constexpr std::size_t kBalloonTextLimit = 255;
   static constexpr std::size_t kBalloonTitleLimit = 63;
 
-  TTrayIcon(Component* owner, std::string name, NotifyIconShell& shell = SystemNotifyIconShell());
-  ~TTrayIcon() override;
+  TrayIcon(Component* owner, std::string name, NotifyIconShell& shell = SystemNotifyIconShell());
+  ~TrayIcon() override;
 
   // Each answers whether the shell accepted the call.
   virtual bool AddTrayIcon();
@@ -45,7 +45,7 @@ class TTrayIcon : public Component {
   virtual bool UpdateTrayIcon();
 
   // Replaces any balloon shown; answers whether the shell accepted the new one.
-  bool ShowBalloon(const std::wstring& title, const std::wstring& text, TBalloonIcon icon,
+  bool ShowBalloon(const std::wstring& title, const std::wstring& text, BalloonIcon icon,
                    std::uint8_t seconds);
   void HideBalloon();
 
@@ -94,11 +94,11 @@ class TTrayIcon : public Component {
   NotifyEvent OnBalloonHintTimeout;
   NotifyEvent OnBalloonHintClick;
   NotifyEvent OnMinimizeToTray;
-  TMouseEvent OnMouseDown;
-  TMouseEvent OnMouseUp;
-  TMouseMoveEvent OnMouseMove;
-  TCycleEvent OnCycle;
-  TStartupEvent OnStartup;
+  MouseEvent OnMouseDown;
+  MouseEvent OnMouseUp;
+  MouseMoveEvent OnMouseMove;
+  CycleEvent OnCycle;
+  StartupEvent OnStartup;
 
  protected:
   void Loaded() override;
@@ -107,16 +107,16 @@ class TTrayIcon : public Component {
   virtual void DblClick();
   // One step of the cycle timer: the next picture of the list.
   virtual void CycleStep();
-  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseDown(MouseButton button, ShiftState shift, int x, int y);
+  virtual void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+  virtual void MouseMove(ShiftState shift, int x, int y);
   virtual void MouseEnter();
   virtual void MouseExit();
   // Hides the application's main form and keeps the icon in the tray.
   virtual void MinimizeIntoTray();
 
  private:
-  friend class TTrayIconHandler;
+  friend class TrayHostWindow;
 
   void HandleCallback(UINT notification);
   void HandleMouse(UINT notification);
@@ -133,7 +133,7 @@ class TTrayIcon : public Component {
   bool OwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   // Declared first: the handler's window outlives every call that names it.
-  std::shared_ptr<TTrayIconHandler> handler_;
+  std::shared_ptr<TrayHostWindow> handler_;
   NotifyIconShell& shell_;
   NOTIFYICONDATAW data_{};
 
@@ -151,9 +151,9 @@ class TTrayIcon : public Component {
   bool wantEnterExitEvents_ = false;
   bool minimizeToTray_ = false;
 
-  TSimpleTimer cycleTimer_;
-  TSimpleTimer clickTimer_;
-  TSimpleTimer exitTimer_;
+  WindowTimer cycleTimer_;
+  WindowTimer clickTimer_;
+  WindowTimer exitTimer_;
   ClickTracker clicks_;
   bool pointerLeft_ = true;
   POINT lastPointer_{};

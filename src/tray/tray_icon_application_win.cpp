@@ -5,9 +5,9 @@
 
 namespace zelvar {
 
-bool TTrayIcon::OwnerIsWindow() const { return dynamic_cast<Window*>(Owner()) != nullptr; }
+bool TrayIcon::OwnerIsWindow() const { return dynamic_cast<Window*>(Owner()) != nullptr; }
 
-void TTrayIcon::AttachOwnerWindow() {
+void TrayIcon::AttachOwnerWindow() {
   // A form makes its window after its members, so this may have to wait for loading.
   auto* owner = dynamic_cast<Window*>(Owner());
   if (ownerSubclass_ || !owner || !owner->Exists()) return;
@@ -17,7 +17,7 @@ void TTrayIcon::AttachOwnerWindow() {
       });
 }
 
-void TTrayIcon::ApplicationMessage(UINT message, WPARAM wParam) {
+void TrayIcon::ApplicationMessage(UINT message, WPARAM wParam) {
   Application& application = Application::Instance();
   if (message == WM_SIZE && wParam == SIZE_MINIMIZED && minimizeToTray_) {
     MinimizeIntoTray();
@@ -26,7 +26,7 @@ void TTrayIcon::ApplicationMessage(UINT message, WPARAM wParam) {
   }
 }
 
-bool TTrayIcon::OwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool TrayIcon::OwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   Application& application = Application::Instance();
   const HWND owner = dynamic_cast<Window&>(*Owner()).Handle();
   if (message == WM_SHOWWINDOW && wParam == TRUE && lParam == 0) {
@@ -46,24 +46,24 @@ bool TTrayIcon::OwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
   return false;
 }
 
-void TTrayIcon::MinimizeIntoTray() {
+void TrayIcon::MinimizeIntoTray() {
   HideApplicationForm();
   AddTrayIcon();
 }
 
-void TTrayIcon::HideTaskbarButton() {
+void TrayIcon::HideTaskbarButton() {
   const HWND window = Application::Instance().Handle();
   if (window && ::IsWindowVisible(window)) ::ShowWindow(window, SW_HIDE);
 }
 
-void TTrayIcon::HideApplicationForm() {
+void TrayIcon::HideApplicationForm() {
   Form* mainForm = Application::Instance().MainForm();
   if (!OwnerIsWindow() || !mainForm) return;
   mainForm->Hide();
   HideTaskbarButton();
 }
 
-void TTrayIcon::ShowApplicationForm() {
+void TrayIcon::ShowApplicationForm() {
   Application& application = Application::Instance();
   Form* mainForm = application.MainForm();
   if (!OwnerIsWindow() || !mainForm) return;

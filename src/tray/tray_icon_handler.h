@@ -10,16 +10,16 @@
 
 namespace zelvar {
 
-class TTrayIcon;
+class TrayIcon;
 
-class TTrayIconHandler final : public Window {
+class TrayHostWindow final : public Window {
  public:
   // The message the shell sends for the icons: the first user message plus 1024.
   static constexpr UINT kCallbackMessage = WM_USER + 1024;
 
-  TTrayIconHandler();
+  TrayHostWindow();
 
-  UINT Register(TTrayIcon& icon);
+  UINT Register(TrayIcon& icon);
   void Unregister(UINT id);
 
   // "TaskbarCreated", or 0 when the common controls are too old to broadcast it
@@ -32,7 +32,7 @@ class TTrayIconHandler final : public Window {
  private:
   void RestoreIcons();
 
-  std::map<UINT, TTrayIcon*> icons_;
+  std::map<UINT, TrayIcon*> icons_;
   UINT nextId_ = 1;
 };
 

@@ -17,35 +17,35 @@ bool TaskbarBroadcastsCreation() {
 
 }  // namespace
 
-TTrayIconHandler::TTrayIconHandler() {
+TrayHostWindow::TrayHostWindow() {
   // Top-level, not message-only: only top-level windows hear "TaskbarCreated".
   WindowPlacement placement;
   placement.style = WS_POPUP;
   Create(kHandlerWindowClass, L"", placement);
 }
 
-UINT TTrayIconHandler::Register(TTrayIcon& icon) {
+UINT TrayHostWindow::Register(TrayIcon& icon) {
   const UINT id = nextId_++;
   icons_[id] = &icon;
   return id;
 }
 
-void TTrayIconHandler::Unregister(UINT id) { icons_.erase(id); }
+void TrayHostWindow::Unregister(UINT id) { icons_.erase(id); }
 
-UINT TTrayIconHandler::TaskbarCreatedMessage() {
+UINT TrayHostWindow::TaskbarCreatedMessage() {
   static const UINT message = TaskbarBroadcastsCreation() ? ::RegisterWindowMessageW(L"TaskbarCreated") : 0;
   return message;
 }
 
-void TTrayIconHandler::RestoreIcons() {
-  std::vector<TTrayIcon*> icons;
+void TrayHostWindow::RestoreIcons() {
+  std::vector<TrayIcon*> icons;
   for (const auto& [id, icon] : icons_) icons.push_back(icon);
-  for (TTrayIcon* icon : icons) {
+  for (TrayIcon* icon : icons) {
     if (icon->IconVisible()) icon->AddTrayIcon();
   }
 }
 
-LRESULT TTrayIconHandler::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TrayHostWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kCallbackMessage) {
     const auto found = icons_.find(static_cast<UINT>(wParam));
     if (found != icons_.end()) found->second->HandleCallback(LOWORD(lParam));

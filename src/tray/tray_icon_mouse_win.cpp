@@ -1,21 +1,21 @@
 #include "platform/application.h"
 #include "platform/image_list.h"
 #include "platform/message_pump.h"
-#include "platform/popup_menu.h"
+#include "widgets/popup_menu_win.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_icon_handler.h"
 
 namespace zelvar {
 
-void TTrayIcon::HandleCallback(UINT notification) {
+void TrayIcon::HandleCallback(UINT notification) {
   static constexpr struct {
     UINT notification;
-    NotifyEvent TTrayIcon::*event;
+    NotifyEvent TrayIcon::*event;
   } kBalloonEvents[] = {
-      {NIN_BALLOONSHOW, &TTrayIcon::OnBalloonHintShow},
-      {NIN_BALLOONHIDE, &TTrayIcon::OnBalloonHintHide},
-      {NIN_BALLOONTIMEOUT, &TTrayIcon::OnBalloonHintTimeout},
-      {NIN_BALLOONUSERCLICK, &TTrayIcon::OnBalloonHintClick},
+      {NIN_BALLOONSHOW, &TrayIcon::OnBalloonHintShow},
+      {NIN_BALLOONHIDE, &TrayIcon::OnBalloonHintHide},
+      {NIN_BALLOONTIMEOUT, &TrayIcon::OnBalloonHintTimeout},
+      {NIN_BALLOONUSERCLICK, &TrayIcon::OnBalloonHintClick},
   };
   for (const auto& balloon : kBalloonEvents) {
     if (balloon.notification == notification) {
@@ -26,13 +26,13 @@ void TTrayIcon::HandleCallback(UINT notification) {
   if (enabled_) HandleMouse(notification);
 }
 
-void TTrayIcon::HandleMouse(UINT notification) {
+void TrayIcon::HandleMouse(UINT notification) {
   // The shell reports no position; the events carry where the pointer is now.
   POINT cursor{};
   ::GetCursorPos(&cursor);
-  const TShiftState keys = KeyShiftStateNow();
-  const auto down = [&](TMouseButton button) { MouseDown(button, keys | ShiftOf(button), cursor.x, cursor.y); };
-  const auto up = [&](TMouseButton button) { MouseUp(button, keys | ShiftOf(button), cursor.x, cursor.y); };
+  const ShiftState keys = KeyShiftStateNow();
+  const auto down = [&](MouseButton button) { MouseDown(button, keys | ShiftOf(button), cursor.x, cursor.y); };
+  const auto up = [&](MouseButton button) { MouseUp(button, keys | ShiftOf(button), cursor.x, cursor.y); };
   switch (notification) {
     case WM_MOUSEMOVE:
       if (wantEnterExitEvents_ && pointerLeft_) {
@@ -78,7 +78,7 @@ void TTrayIcon::HandleMouse(UINT notification) {
   }
 }
 
-void TTrayIcon::OpenPopupMenu() {
+void TrayIcon::OpenPopupMenu() {
   POINT at{};
   if (!popupMenu_ || !popupMenu_->AutoPopup() || !::GetCursorPos(&at)) return;
   Application& application = Application::Instance();
@@ -90,17 +90,17 @@ void TTrayIcon::OpenPopupMenu() {
   popupMenu_->Popup(window, at);
 }
 
-void TTrayIcon::RunDefaultMenuItem() {
+void TrayIcon::RunDefaultMenuItem() {
   if (!popupMenu_ || !popupMenu_->AutoPopup() || leftPopup_) return;
   if (MenuItem* item = popupMenu_->DefaultItem()) item->Click();
 }
 
-void TTrayIcon::DeferredClick() {
+void TrayIcon::DeferredClick() {
   clickTimer_.Stop(true);
   if (clicks_.WaitOver()) Click();
 }
 
-void TTrayIcon::ExitCheck() {
+void TrayIcon::ExitCheck() {
   POINT cursor{};
   if (pointerLeft_ || !::GetCursorPos(&cursor)) return;
   if (cursor.x != lastPointer_.x || cursor.y != lastPointer_.y) {
@@ -109,7 +109,7 @@ void TTrayIcon::ExitCheck() {
   }
 }
 
-void TTrayIcon::CycleStep() {
+void TrayIcon::CycleStep() {
   if (!iconList_ || iconList_->Count() == 0) return;
   TakeListPicture();
   const int next = iconIndex_ >= iconList_->Count() - 1 ? 0 : iconIndex_ + 1;
@@ -117,16 +117,16 @@ void TTrayIcon::CycleStep() {
   iconIndex_ = next;
 }
 
-void TTrayIcon::Click() { Raise(OnClick, *this); }
-void TTrayIcon::DblClick() { Raise(OnDblClick, *this); }
-void TTrayIcon::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TrayIcon::Click() { Raise(OnClick, *this); }
+void TrayIcon::DblClick() { Raise(OnDblClick, *this); }
+void TrayIcon::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
   Raise(OnMouseDown, *this, button, shift, x, y);
 }
-void TTrayIcon::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TrayIcon::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
   Raise(OnMouseUp, *this, button, shift, x, y);
 }
-void TTrayIcon::MouseMove(TShiftState shift, int x, int y) { Raise(OnMouseMove, *this, shift, x, y); }
-void TTrayIcon::MouseEnter() { Raise(OnMouseEnter, *this); }
-void TTrayIcon::MouseExit() { Raise(OnMouseExit, *this); }
+void TrayIcon::MouseMove(ShiftState shift, int x, int y) { Raise(OnMouseMove, *this, shift, x, y); }
+void TrayIcon::MouseEnter() { Raise(OnMouseEnter, *this); }
+void TrayIcon::MouseExit() { Raise(OnMouseExit, *this); }
 
 }  // namespace zelvar

@@ -8,7 +8,7 @@
 #include "platform/image_list.h"
 #include "platform/shared_instance.h"
 #include "platform/window_subclass.h"
-#include "tray/text_limit.h"
+#include "platform/utf16_cut.h"
 #include "tray/tray_icon_handler.h"
 
 namespace zelvar {
@@ -26,18 +26,18 @@ void CopyLimited(wchar_t (&field)[N], std::wstring_view text, std::size_t limit)
 
 }  // namespace
 
-TTrayIcon::TTrayIcon(Component* owner, std::string name, NotifyIconShell& shell)
+TrayIcon::TrayIcon(Component* owner, std::string name, NotifyIconShell& shell)
     : Component(owner, std::move(name)),
-      handler_(SharedInstance<TTrayIconHandler>::Acquire()),
+      handler_(SharedInstance<TrayHostWindow>::Acquire()),
       shell_(shell),
-      cycleTimer_(1000, [this](TSimpleTimer&) { CycleStep(); }),
-      clickTimer_(1000, [this](TSimpleTimer&) { DeferredClick(); }),
-      exitTimer_(kExitCheckInterval, [this](TSimpleTimer&) { ExitCheck(); }) {
+      cycleTimer_(1000, [this](WindowTimer&) { CycleStep(); }),
+      clickTimer_(1000, [this](WindowTimer&) { DeferredClick(); }),
+      exitTimer_(kExitCheckInterval, [this](WindowTimer&) { ExitCheck(); }) {
   data_.cbSize = NOTIFYICONDATAW_V2_SIZE;
   data_.hWnd = handler_->Handle();
   data_.uID = handler_->Register(*this);
   data_.uFlags = kIconFlags;
-  data_.uCallbackMessage = TTrayIconHandler::kCallbackMessage;
+  data_.uCallbackMessage = TrayHostWindow::kCallbackMessage;
   applicationHook_ = Application::Instance().AddHook([this](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     ApplicationMessage(message, wParam);
     return false;
@@ -45,13 +45,13 @@ TTrayIcon::TTrayIcon(Component* owner, std::string name, NotifyIconShell& shell)
   AttachOwnerWindow();
 }
 
-TTrayIcon::~TTrayIcon() {
+TrayIcon::~TrayIcon() {
   DeleteTrayIcon();
   Application::Instance().RemoveHook(applicationHook_);
   handler_->Unregister(data_.uID);
 }
 
-void TTrayIcon::Loaded() {
+void TrayIcon::Loaded() {
   AttachOwnerWindow();
   if (OwnerIsWindow()) {
     bool showMainForm = true;
@@ -70,29 +70,29 @@ void TTrayIcon::Loaded() {
   shell_.SetVersion(data_);
 }
 
-void TTrayIcon::RefreshData() {
+void TrayIcon::RefreshData() {
   data_.hIcon = icon_.get();
   CopyLimited(data_.szTip, showHint_ ? std::wstring_view(hint_) : std::wstring_view(), kTipLimit);
 }
 
-bool TTrayIcon::AddTrayIcon() {
+bool TrayIcon::AddTrayIcon() {
   iconVisible_ = true;
   RefreshData();
   return shell_.Add(data_);
 }
 
-bool TTrayIcon::DeleteTrayIcon() {
+bool TrayIcon::DeleteTrayIcon() {
   iconVisible_ = false;
   RefreshData();
   return shell_.Delete(data_);
 }
 
-bool TTrayIcon::UpdateTrayIcon() {
+bool TrayIcon::UpdateTrayIcon() {
   RefreshData();
   return shell_.Modify(data_);
 }
 
-bool TTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, TBalloonIcon icon,
+bool TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, BalloonIcon icon,
                             std::uint8_t seconds) {
   HideBalloon();
   data_.uFlags = kIconFlags | NIF_INFO;
@@ -105,7 +105,7 @@ bool TTrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text,
   return shown;
 }
 
-void TTrayIcon::HideBalloon() {
+void TrayIcon::HideBalloon() {
   // An empty balloon text takes a shown balloon down.
   data_.uFlags = kIconFlags | NIF_INFO;
   data_.szInfo[0] = L'\0';
@@ -113,22 +113,22 @@ void TTrayIcon::HideBalloon() {
   data_.uFlags = kIconFlags;
 }
 
-void TTrayIcon::SetHint(std::wstring hint) {
+void TrayIcon::SetHint(std::wstring hint) {
   hint_ = std::move(hint);
   UpdateTrayIcon();
 }
 
-void TTrayIcon::SetShowHint(bool showHint) {
+void TrayIcon::SetShowHint(bool showHint) {
   showHint_ = showHint;
   UpdateTrayIcon();
 }
 
-void TTrayIcon::SetIcon(HICON picture) {
+void TrayIcon::SetIcon(HICON picture) {
   icon_ = CopyPicture(picture);
   UpdateTrayIcon();
 }
 
-void TTrayIcon::SetIconVisible(bool visible) {
+void TrayIcon::SetIconVisible(bool visible) {
   if (visible) {
     AddTrayIcon();
   } else {
@@ -136,40 +136,40 @@ void TTrayIcon::SetIconVisible(bool visible) {
   }
 }
 
-void TTrayIcon::SetIconList(ImageList* list) {
+void TrayIcon::SetIconList(ImageList* list) {
   iconList_ = list;
   TakeListPicture();
 }
 
-void TTrayIcon::SetIconIndex(int index) {
+void TrayIcon::SetIconIndex(int index) {
   iconIndex_ = index;
   TakeListPicture();
 }
 
-void TTrayIcon::TakeListPicture() {
+void TrayIcon::TakeListPicture() {
   if (!iconList_ || iconList_->Count() == 0) return;
   iconIndex_ = std::clamp(iconIndex_, 0, iconList_->Count() - 1);
   icon_ = iconList_->Icon(iconIndex_);
   UpdateTrayIcon();
 }
 
-void TTrayIcon::SetCycleIcons(bool cycle) {
+void TrayIcon::SetCycleIcons(bool cycle) {
   if (cycle && !cycleIcons_) iconIndex_ = 0;
   cycleIcons_ = cycle;
   ApplyCycle();
 }
 
-void TTrayIcon::SetCycleInterval(unsigned milliseconds) {
+void TrayIcon::SetCycleInterval(unsigned milliseconds) {
   cycleInterval_ = milliseconds;
   ApplyCycle();
 }
 
-void TTrayIcon::ApplyCycle() {
+void TrayIcon::ApplyCycle() {
   cycleTimer_.SetInterval(cycleInterval_);
   cycleTimer_.SetEnabled(cycleIcons_ && cycleInterval_ != 0);
 }
 
-void TTrayIcon::SetWantEnterExitEvents(bool want) {
+void TrayIcon::SetWantEnterExitEvents(bool want) {
   wantEnterExitEvents_ = want;
   exitTimer_.SetEnabled(want);
 }

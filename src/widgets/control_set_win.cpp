@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "widgets/check_item_win.h"
 #include "widgets/group_frame_win.h"
@@ -156,9 +157,7 @@ bool ControlSet::Create(std::span<const ControlPlan> plans, std::span<const HWND
   bool previousWasRadio = false;
   for (const ControlPlan& plan : plans) {
     if (plan.host < 0 || static_cast<std::size_t>(plan.host) >= hosts.size()) return false;
-    Placed& control = controls_.emplace_back();
-    control.plan = plan;
-    control.id = id++;
+    Placed& control = controls_.emplace_back(Placed{.plan = plan, .id = id++});
     if (!Make(control, hosts[static_cast<std::size_t>(plan.host)])) return false;
     const bool radio = plan.kind == ControlKind::RadioButton;
     if (radio && !previousWasRadio) {
@@ -193,19 +192,16 @@ void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
   }
 }
 
-std::size_t ControlSet::IndexOf(std::string_view name) const {
-  const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                  [name](const Placed& control) { return control.plan.name == name; });
-  if (found == controls_.end()) throw std::out_of_range("no control named " + std::string(name));
-  return static_cast<std::size_t>(found - controls_.begin());
+const ControlSet::Placed& ControlSet::At(const void* keyType, int key) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(), [keyType, key](const Placed& control) {
+    return control.plan.keyType == keyType && control.plan.key == key;
+  });
+  if (found == controls_.end()) throw std::out_of_range("no control " + std::to_string(key) + " in this window");
+  return *found;
 }
 
-HWND ControlSet::Handle(std::string_view name) const { return controls_[IndexOf(name)].handle; }
-
-HWND ControlSet::UpDown(std::string_view name) const { return controls_[IndexOf(name)].upDown; }
-
-void ControlSet::Bind(std::string_view name, CommandHandler handler) {
-  controls_[IndexOf(name)].onCommand = std::move(handler);
+ControlSet::Placed& ControlSet::At(const void* keyType, int key) {
+  return const_cast<Placed&>(std::as_const(*this).At(keyType, key));
 }
 
 bool ControlSet::Dispatch(WPARAM wParam, LPARAM lParam) const {

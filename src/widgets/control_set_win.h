@@ -1,14 +1,19 @@
 #pragma once
-// The controls of a window made from one table: each row names a control, its kind,
-// the window that holds it, its caption and its place in pixels at 96 DPI. The set
-// makes them, numbers them, places them and gives them their fonts for a DPI, finds
-// them by name and hands each one's WM_COMMAND notifications to its handler.
+// The controls of a window made from one table: each row gives a control's key, its
+// kind, the window that holds it, its caption and its place in pixels at 96 DPI. The
+// set makes them, numbers them, places them and gives them their fonts for a DPI, finds
+// them by key and hands each one's WM_COMMAND notifications to its handler. A window
+// keys its controls with an enumeration of its own, so a misspelt control does not
+// compile and one window's key cannot reach another window's controls.
 #include <windows.h>
 
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/unique_handle.h"
@@ -37,8 +42,27 @@ enum class ControlKind {
   HotKey,
 };
 
+template <typename Key>
+concept ControlKey = std::is_enum_v<Key>;
+
+namespace control_key {
+// One address per key enumeration tells the enumerations apart at run time.
+template <typename Key>
+inline constexpr char kTypeTag = 0;
+}  // namespace control_key
+
 struct ControlPlan {
-  std::string_view name;
+  template <ControlKey Key>
+  constexpr ControlPlan(Key key, ControlKind kind, int host, std::wstring_view caption, DesignRect at)
+      : keyType(&control_key::kTypeTag<Key>),
+        key(static_cast<int>(key)),
+        kind(kind),
+        host(host),
+        caption(caption),
+        at(at) {}
+
+  const void* keyType;
+  int key;
   ControlKind kind;
   int host;  // index of the window that holds it among those the set is made in
   std::wstring_view caption;
@@ -69,17 +93,30 @@ class ControlSet {
   bool Create(std::span<const ControlPlan> plans, std::span<const HWND> hosts, int firstId);
   void Place(UINT dpi, const UiFonts& fonts);
 
-  // A name not in the table is a fault of the program: std::out_of_range.
-  HWND Handle(std::string_view name) const;
+  // A key not in the table is a fault of the program: std::out_of_range.
+  template <ControlKey Key>
+  HWND Handle(Key key) const {
+    return At(&control_key::kTypeTag<Key>, static_cast<int>(key)).handle;
+  }
   // The up-down control of a NumberEdit.
-  HWND UpDown(std::string_view name) const;
-  // The control object of one of Zelvar's own kinds (Label, CheckItem, ...).
-  template <typename WidgetType>
-  WidgetType& Widget(std::string_view name) const {
-    return dynamic_cast<WidgetType&>(*controls_[IndexOf(name)].widget);
+  template <ControlKey Key>
+  HWND UpDown(Key key) const {
+    return At(&control_key::kTypeTag<Key>, static_cast<int>(key)).upDown;
+  }
+  // The control object of one of Zelvar's own kinds (Label, CheckItem, ...); asking a
+  // system control or a control of another kind for one is a fault of the program:
+  // std::logic_error.
+  template <typename WidgetType, ControlKey Key>
+  WidgetType& Widget(Key key) const {
+    auto* widget = dynamic_cast<WidgetType*>(At(&control_key::kTypeTag<Key>, static_cast<int>(key)).widget.get());
+    if (!widget) throw std::logic_error("control " + std::to_string(static_cast<int>(key)) + " is not of that kind");
+    return *widget;
   }
 
-  void Bind(std::string_view name, CommandHandler handler);
+  template <ControlKey Key>
+  void Bind(Key key, CommandHandler handler) {
+    At(&control_key::kTypeTag<Key>, static_cast<int>(key)).onCommand = std::move(handler);
+  }
   // A WM_COMMAND from one of the controls; false when it is none of theirs.
   bool Dispatch(WPARAM wParam, LPARAM lParam) const;
 
@@ -93,7 +130,8 @@ class ControlSet {
     CommandHandler onCommand;
   };
 
-  std::size_t IndexOf(std::string_view name) const;
+  const Placed& At(const void* keyType, int key) const;
+  Placed& At(const void* keyType, int key);
   static bool Make(Placed& control, HWND host);
 
   std::vector<Placed> controls_;

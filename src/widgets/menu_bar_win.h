@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/popup_menu.h"
+#include "widgets/popup_menu_win.h"
 #include "platform/unique_handle.h"
 #include "widgets/picture_win.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "widgets/bmp_image.h"
+#include "platform/bmp_image.h"
 #include "widgets/picture_scaling.h"
 
 namespace zelvar {

@@ -18,16 +18,16 @@ struct DispatchCase {
 // order, the main window hidden, the MiniMode panel shown.
 const std::array<DispatchCase, kActionCount> kDispatchCases{{
     {Action::Previous, {"PreviousTrack"}},
-    {Action::PlayPause, {"PlayState:=psPlay", "WinAmpCtr1TrackChange"}},
+    {Action::PlayPause, {"PlayState:=psPlay", "AnnounceTrack"}},
     {Action::Stop, {"StopWithFadeOut", "HideBalloon"}},
     {Action::Next, {"NextTrack"}},
     {Action::RepeatAll, {"ToggleRepeat"}},
     {Action::ShowMiniMode,
-     {"HideApplicationForm", "MiniMode2:=false", "MiniMode1:=false", "HideTaskbarButton"}},
+     {"HideMiniModePanel", "FileMiniMode:=false", "TrayMiniMode:=false", "HideTaskbarButton"}},
     {Action::SkipBack5Sec, {"SkipBack5Sec"}},
     {Action::SkipForward5Sec, {"SkipForward5Sec"}},
-    {Action::StartCloseWinAmp, {"Started:=true"}},
-    {Action::ShowMainMenu, {"SaveHotKeys", "MainMenu1:=true", "ShowForm3", "HideTaskbarButton"}},
+    {Action::StartClosePlayer, {"Started:=true"}},
+    {Action::ShowMainMenu, {"SaveHotKeys", "TrayMainWindow:=true", "ShowMainWindow", "HideTaskbarButton"}},
     {Action::Shuffling, {"PlaySequence:=psqRandom"}},
     {Action::VolumeUp, {"VolumeUp"}},
     {Action::VolumeDown, {"VolumeDown"}},
@@ -48,7 +48,7 @@ TEST(HotkeyDispatch, NothingRunsWhileTheMainWindowIsActive) {
     for (const ActionRow& row : ActionTable()) {
       SCOPED_TRACE(NumberOf(row.action));
       LogicHarness h;
-      h.view.form3Active = true;
+      h.view.mainWindowActive = true;
       h.ShowPlayerRunning(running);
       h.Press(row.action);
       EXPECT_EQ(h.log, CallLog{});
@@ -61,7 +61,7 @@ TEST(HotkeyDispatch, OnlyStartCloseRunsWhileThePlayerIsShownStopped) {
     SCOPED_TRACE(NumberOf(row.action));
     LogicHarness h;
     h.Press(row.action);
-    EXPECT_EQ(h.log, row.action == Action::StartCloseWinAmp ? CallLog{"Started:=true"} : CallLog{});
+    EXPECT_EQ(h.log, row.action == Action::StartClosePlayer ? CallLog{"Started:=true"} : CallLog{});
   }
 }
 
@@ -69,9 +69,9 @@ TEST(HotkeyDispatch, AnIdOfNoRegistrationRunsNothing) {
   LogicHarness h;
   h.ShowPlayerRunning(true);
   h.logic.SetRegistrationId(Action::Stop, 0);
-  h.logic.SetRegistrationId(Action::StartCloseWinAmp, 0);
+  h.logic.SetRegistrationId(Action::StartClosePlayer, 0);
   for (std::uint16_t id : {std::uint16_t{0}, std::uint16_t{0xBFFF}}) {
-    h.logic.HotKeyManager1HotKeyPressed(0, id);
+    h.logic.OnHotkeyPressed(0, id);
   }
   EXPECT_EQ(h.log, CallLog{});
 }
@@ -85,10 +85,10 @@ TEST(HotkeyDispatch, APressRunsOnlyTheActionItCameFor) {
   h.view.onSaveHotKeys = [&] {
     h.logic.SetRegistrationId(Action::ShowMainMenu, 0xD000);
     h.logic.SetRegistrationId(Action::Shuffling, pressed);
-    h.logic.SetRegistrationId(Action::StartCloseWinAmp, pressed);
+    h.logic.SetRegistrationId(Action::StartClosePlayer, pressed);
   };
-  h.logic.HotKeyManager1HotKeyPressed(RowOf(Action::ShowMainMenu).initialHotkey, pressed);
-  EXPECT_EQ(h.log, (CallLog{"SaveHotKeys", "MainMenu1:=true", "ShowForm3", "HideTaskbarButton"}));
+  h.logic.OnHotkeyPressed(RowOf(Action::ShowMainMenu).initialHotkey, pressed);
+  EXPECT_EQ(h.log, (CallLog{"SaveHotKeys", "TrayMainWindow:=true", "ShowMainWindow", "HideTaskbarButton"}));
 }
 
 TEST(HotkeyDispatch, ShowMainMenuShowsThenPutsAwayWithoutCommittingOptions) {
@@ -96,15 +96,15 @@ TEST(HotkeyDispatch, ShowMainMenuShowsThenPutsAwayWithoutCommittingOptions) {
   h.ShowPlayerRunning(true);
   h.Press(Action::ShowMainMenu);
   h.Press(Action::ShowMainMenu);
-  EXPECT_EQ(h.log, (CallLog{"SaveHotKeys", "MainMenu1:=true", "ShowForm3", "HideTaskbarButton",
-                            "SaveHotKeys", "MainMenu1:=false", "HideForm3", "HideTaskbarButton"}));
+  EXPECT_EQ(h.log, (CallLog{"SaveHotKeys", "TrayMainWindow:=true", "ShowMainWindow", "HideTaskbarButton",
+                            "SaveHotKeys", "TrayMainWindow:=false", "HideMainWindow", "HideTaskbarButton"}));
 }
 
 TEST(HotkeyDispatch, ShufflingFlipsEveryTimeFromHotkeyAndMenu) {
   LogicHarness h;
   h.ShowPlayerRunning(true);
   h.Press(Action::Shuffling);
-  h.logic.Shuffling1Click();
+  h.logic.ToggleShuffle();
   h.Press(Action::Shuffling);
   EXPECT_EQ(h.log, (CallLog{"PlaySequence:=psqRandom", "PlaySequence:=psqNext",
                             "PlaySequence:=psqRandom"}));
@@ -128,22 +128,22 @@ void PressWhileRunning(LogicHarness& h, Action action) {
 TEST(ActionSources, HotkeysAndTheControlMenuDifferOnlyInTheBalloon) {
   const auto playPauseKey = [](LogicHarness& h) { PressWhileRunning(h, Action::PlayPause); };
   const auto stopKey = [](LogicHarness& h) { PressWhileRunning(h, Action::Stop); };
-  const auto playPauseMenu = [](LogicHarness& h) { h.logic.PlayPause1Click(); };
-  const auto stopMenu = [](LogicHarness& h) { h.logic.Stop1Click(); };
+  const auto playPauseMenu = [](LogicHarness& h) { h.logic.PlayPauseClicked(); };
+  const auto stopMenu = [](LogicHarness& h) { h.logic.StopClicked(); };
   const SourceCase cases[] = {
       {"Play/Pause key, playing", true, psPlay, playPauseKey, {"PlayState:=psPause", "HideBalloon"}},
       {"Play/Pause key, paused", true, psPause, playPauseKey,
-       {"PlayState:=psPlay", "WinAmpCtr1TrackChange"}},
+       {"PlayState:=psPlay", "AnnounceTrack"}},
       {"Play/Pause menu, playing", true, psPlay, playPauseMenu, {"PlayState:=psPause"}},
       {"Play/Pause menu, paused", true, psPause, playPauseMenu, {"PlayState:=psPlay"}},
       {"Stop key, fade-out", true, psPlay, stopKey, {"StopWithFadeOut", "HideBalloon"}},
       {"Stop key, plain", false, psPlay, stopKey, {"PlayState:=psStop", "HideBalloon"}},
       {"Stop menu, fade-out", true, psPlay, stopMenu, {"StopWithFadeOut"}},
       {"Stop menu, plain", false, psPlay, stopMenu, {"PlayState:=psStop"}},
-      {"Previous menu", true, psPlay, [](LogicHarness& h) { h.logic.Previous1Click(); },
+      {"Previous menu", true, psPlay, [](LogicHarness& h) { h.logic.PreviousTrack(); },
        {"PreviousTrack"}},
-      {"Next menu", true, psPlay, [](LogicHarness& h) { h.logic.Next1Click(); }, {"NextTrack"}},
-      {"Repeat all menu", true, psPlay, [](LogicHarness& h) { h.logic.Repeatall1Click(); },
+      {"Next menu", true, psPlay, [](LogicHarness& h) { h.logic.NextTrack(); }, {"NextTrack"}},
+      {"Repeat all menu", true, psPlay, [](LogicHarness& h) { h.logic.ToggleRepeat(); },
        {"ToggleRepeat"}},
   };
   for (const SourceCase& c : cases) {

@@ -16,9 +16,9 @@ struct LogicHarness {
   static std::uint16_t IdOf(Action action) { return 0xC000 + NumberOf(action); }
 
   void Press(Action action) {
-    logic.HotKeyManager1HotKeyPressed(RowOf(action).initialHotkey, IdOf(action));
+    logic.OnHotkeyPressed(RowOf(action).initialHotkey, IdOf(action));
   }
-  void ShowPlayerRunning(bool running) { view.checks[CheckItem::PCheck1] = running; }
+  void ShowPlayerRunning(bool running) { view.checks[CheckItem::PlayerRunningCheck] = running; }
 
   static inline const BuiltInTexts builtInTexts;
 

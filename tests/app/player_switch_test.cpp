@@ -9,10 +9,10 @@
 namespace zelvar {
 namespace {
 
-const CallLog kSwitchOn{"WinAmpstarted1:=true", "Started:=true", "StartWinAmp1:=true",
-                        "PCheck1:=true"};
-const CallLog kSwitchOff{"WinAmpstarted1:=false", "Started:=false", "StartWinAmp1:=false",
-                         "PCheck1:=false"};
+const CallLog kSwitchOn{"FilePlayerRunning:=true", "Started:=true", "TrayPlayerRunning:=true",
+                        "PlayerRunningCheck:=true"};
+const CallLog kSwitchOff{"FilePlayerRunning:=false", "Started:=false", "TrayPlayerRunning:=false",
+                         "PlayerRunningCheck:=false"};
 
 struct StartCloseCase {
   bool startClose;
@@ -30,9 +30,9 @@ TEST(StartCloseRule, TheOptionDecidesWhetherTheHotkeyAlsoCloses) {
   for (const StartCloseCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "option " << c.startClose << ", running " << c.running);
     LogicHarness h;
-    h.logic.CurrentSettings().StartCloseWinAmp = c.startClose;
+    h.logic.CurrentSettings().StartClosePlayer = c.startClose;
     h.ShowPlayerRunning(c.running);
-    h.Press(Action::StartCloseWinAmp);
+    h.Press(Action::StartClosePlayer);
     EXPECT_EQ(h.log, c.expected);
   }
 }
@@ -56,33 +56,33 @@ TEST(ClickGuard, WinAmpStartedItemActsOncePerRefresh) {
   for (const TwoClicksCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "option " << c.startClose << ", running " << c.running);
     LogicHarness h;
-    h.logic.CurrentSettings().StartCloseWinAmp = c.startClose;
+    h.logic.CurrentSettings().StartClosePlayer = c.startClose;
     h.player.started = c.running;
-    h.logic.FormActivate();
+    h.logic.RefreshPlayerIndicator();
     h.log.clear();
-    h.logic.WinAmpstarted1Click();
+    h.logic.PlayerRunningItemClicked();
     EXPECT_EQ(h.log, c.first);
     h.log.clear();
-    h.logic.WinAmpstarted1Click();
+    h.logic.PlayerRunningItemClicked();
     EXPECT_EQ(h.log, c.second);
   }
 }
 
 // The check box has flipped itself before its handler runs.
 void ClickPCheck1(LogicHarness& h) {
-  h.view.checks[CheckItem::PCheck1] = !h.view.checks[CheckItem::PCheck1];
-  h.logic.PCheck1Click();
+  h.view.checks[CheckItem::PlayerRunningCheck] = !h.view.checks[CheckItem::PlayerRunningCheck];
+  h.logic.PlayerRunningCheckClicked();
 }
 
 TEST(ClickGuard, CheckBoxActsOncePerRefreshAndIgnoresTheOption) {
   for (bool running : {false, true}) {
     SCOPED_TRACE(running);
     LogicHarness h;
-    h.logic.CurrentSettings().StartCloseWinAmp = false;
+    h.logic.CurrentSettings().StartClosePlayer = false;
     h.player.started = running;
-    h.logic.FormActivate();
+    h.logic.RefreshPlayerIndicator();
     const std::string wanted = running ? "false" : "true";
-    const CallLog acts{"Started:=" + wanted, "StartWinAmp1:=" + wanted, "WinAmpstarted1:=" + wanted};
+    const CallLog acts{"Started:=" + wanted, "TrayPlayerRunning:=" + wanted, "FilePlayerRunning:=" + wanted};
 
     h.log.clear();
     ClickPCheck1(h);
@@ -92,7 +92,7 @@ TEST(ClickGuard, CheckBoxActsOncePerRefreshAndIgnoresTheOption) {
     EXPECT_EQ(h.log, CallLog{});
 
     h.player.started = running;  // the player has not followed yet
-    h.logic.FormActivate();
+    h.logic.RefreshPlayerIndicator();
     h.log.clear();
     ClickPCheck1(h);
     EXPECT_EQ(h.log, acts);
@@ -101,25 +101,25 @@ TEST(ClickGuard, CheckBoxActsOncePerRefreshAndIgnoresTheOption) {
 
 TEST(ClickGuard, ClosedFromStartUpUntilTheFirstRefresh) {
   LogicHarness h;
-  h.logic.FormCreate();
+  h.logic.OnCreated();
   h.logic.LoadStartupState();
   h.log.clear();
   ClickPCheck1(h);
   EXPECT_EQ(h.log, CallLog{});
-  h.logic.FormActivate();
+  h.logic.RefreshPlayerIndicator();
   h.log.clear();
   ClickPCheck1(h);
-  EXPECT_EQ(h.log, (CallLog{"Started:=true", "StartWinAmp1:=true", "WinAmpstarted1:=true"}));
+  EXPECT_EQ(h.log, (CallLog{"Started:=true", "TrayPlayerRunning:=true", "FilePlayerRunning:=true"}));
 }
 
 TEST(PlayerStateCheck, RefreshCopiesTheRunningStateIntoAllThreeControls) {
   for (bool running : {false, true}) {
     LogicHarness h;
     h.player.started = running;
-    h.logic.FormCreate();
+    h.logic.OnCreated();
     const std::string state = running ? "true" : "false";
-    EXPECT_EQ(h.log, (CallLog{"PCheck1:=" + state, "WinAmpstarted1:=" + state,
-                              "StartWinAmp1:=" + state, "HideTaskbarButton"}));
+    EXPECT_EQ(h.log, (CallLog{"PlayerRunningCheck:=" + state, "FilePlayerRunning:=" + state,
+                              "TrayPlayerRunning:=" + state, "HideTaskbarButton"}));
     EXPECT_TRUE(h.logic.PlayerSyncReady());
   }
 }
@@ -142,8 +142,8 @@ struct FileMenuCase {
 };
 
 TEST(FileMenu, StartAndCloseTellWhenThereIsNothingToDo) {
-  const auto start = [](MainWindowLogic& logic) { logic.StartWinamp2Click(); };
-  const auto close = [](MainWindowLogic& logic) { logic.CloseWinAmp1Click(); };
+  const auto start = [](MainWindowLogic& logic) { logic.StartPlayerFromMenu(); };
+  const auto close = [](MainWindowLogic& logic) { logic.ClosePlayerFromMenu(); };
   const FileMenuCase cases[] = {
       {"start, running", true, start, {"ShowMessage:WinAmp is running!"},
        {"ShowMessage:WinAmp laeuft!"}},

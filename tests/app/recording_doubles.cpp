@@ -7,12 +7,12 @@ std::string Flag(bool value) { return value ? "true" : "false"; }
 
 std::string NameOf(CheckItem item) {
   switch (item) {
-    case CheckItem::PCheck1: return "PCheck1";
-    case CheckItem::MainMenu1: return "MainMenu1";
-    case CheckItem::MiniMode1: return "MiniMode1";
-    case CheckItem::MiniMode2: return "MiniMode2";
-    case CheckItem::StartWinAmp1: return "StartWinAmp1";
-    case CheckItem::WinAmpstarted1: return "WinAmpstarted1";
+    case CheckItem::PlayerRunningCheck: return "PlayerRunningCheck";
+    case CheckItem::TrayMainWindow: return "TrayMainWindow";
+    case CheckItem::TrayMiniMode: return "TrayMiniMode";
+    case CheckItem::FileMiniMode: return "FileMiniMode";
+    case CheckItem::TrayPlayerRunning: return "TrayPlayerRunning";
+    case CheckItem::FilePlayerRunning: return "FilePlayerRunning";
   }
   return "?";
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/main_window_view.h"
-#include "app/player_commands.h"
+#include "player/player_commands.h"
 
 namespace zelvar {
 
@@ -47,19 +47,19 @@ class RecordingView final : public MainWindowView {
  public:
   explicit RecordingView(CallLog& log) : log_(log) {}
 
-  std::map<CheckItem, bool> checks{{CheckItem::MiniMode1, true}, {CheckItem::MiniMode2, true}};
-  bool form3Active = false;
+  std::map<CheckItem, bool> checks{{CheckItem::TrayMiniMode, true}, {CheckItem::FileMiniMode, true}};
+  bool mainWindowActive = false;
   // Runs inside SaveHotKeys, after it is logged: the hotkeys are registered anew there.
   std::function<void()> onSaveHotKeys;
 
   bool Checked(CheckItem item) const override;
   void SetChecked(CheckItem item, bool checked) override;
-  bool Form3Active() const override { return form3Active; }
-  void ShowForm3() override { log_.push_back("ShowForm3"); }
-  void HideForm3() override { log_.push_back("HideForm3"); }
-  void ShowApplicationForm() override { log_.push_back("ShowApplicationForm"); }
-  void HideApplicationForm() override { log_.push_back("HideApplicationForm"); }
-  void MinimizeApplicationForm() override { log_.push_back("MinimizeApplicationForm"); }
+  bool MainWindowActive() const override { return mainWindowActive; }
+  void ShowMainWindow() override { log_.push_back("ShowMainWindow"); }
+  void HideMainWindow() override { log_.push_back("HideMainWindow"); }
+  void ShowMiniModePanel() override { log_.push_back("ShowMiniModePanel"); }
+  void HideMiniModePanel() override { log_.push_back("HideMiniModePanel"); }
+  void MinimizeMiniModePanel() override { log_.push_back("MinimizeMiniModePanel"); }
   void HideTaskbarButton() override { log_.push_back("HideTaskbarButton"); }
   void HideBalloon() override { log_.push_back("HideBalloon"); }
   void ShowMessage(const std::wstring& text) override;
@@ -67,7 +67,7 @@ class RecordingView final : public MainWindowView {
   void CommitOptions() override { log_.push_back("CommitOptions"); }
   void ShowAbout() override { log_.push_back("ShowAbout"); }
   void EndProgram() override { log_.push_back("EndProgram"); }
-  void WinAmpCtr1TrackChange() override { log_.push_back("WinAmpCtr1TrackChange"); }
+  void AnnounceTrack() override { log_.push_back("AnnounceTrack"); }
 
  private:
   CallLog& log_;

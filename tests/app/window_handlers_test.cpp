@@ -17,29 +17,29 @@ struct HandlerCase {
 };
 
 TEST(WindowHandlers, ShowAndPutAwayTheWindows) {
-  const auto mainMenu = [](MainWindowLogic& logic) { logic.MainMenu1Click(); };
-  const auto miniMode = [](MainWindowLogic& logic) { logic.MiniMode1Click(); };
+  const auto mainMenu = [](MainWindowLogic& logic) { logic.ToggleMainWindow(); };
+  const auto miniMode = [](MainWindowLogic& logic) { logic.ToggleMiniMode(); };
   const auto formClose = [](MainWindowLogic& logic) { logic.FormClose(); };
-  const CallLog putAwayByClose{"SaveHotKeys", "MainMenu1:=false", "HideForm3", "HideTaskbarButton"};
+  const CallLog putAwayByClose{"SaveHotKeys", "TrayMainWindow:=false", "HideMainWindow", "HideTaskbarButton"};
   const HandlerCase cases[] = {
       {"MainMenu, shown", true, true, mainMenu,
-       {"MainMenu1:=false", "HideForm3", "CommitOptions", "SaveHotKeys"}},
-      {"MainMenu, hidden", false, true, mainMenu, {"MainMenu1:=true", "ShowForm3"}},
+       {"TrayMainWindow:=false", "HideMainWindow", "CommitOptions", "SaveHotKeys"}},
+      {"MainMenu, hidden", false, true, mainMenu, {"TrayMainWindow:=true", "ShowMainWindow"}},
       {"MiniMode, shown", false, true, miniMode,
-       {"HideApplicationForm", "MiniMode2:=false", "MiniMode1:=false", "HideTaskbarButton"}},
+       {"HideMiniModePanel", "FileMiniMode:=false", "TrayMiniMode:=false", "HideTaskbarButton"}},
       {"MiniMode, hidden", false, false, miniMode,
-       {"ShowApplicationForm", "MiniMode2:=true", "MiniMode1:=true", "HideTaskbarButton"}},
+       {"ShowMiniModePanel", "FileMiniMode:=true", "TrayMiniMode:=true", "HideTaskbarButton"}},
       {"close box", true, true, formClose, putAwayByClose},
       // The window is hidden once the close completes, so the check mark must not say shown.
       {"close box, MainMenu unchecked", false, true, formClose, putAwayByClose},
-      {"About", false, true, [](MainWindowLogic& logic) { logic.About1Click(); }, {"ShowAbout"}},
+      {"About", false, true, [](MainWindowLogic& logic) { logic.OpenAbout(); }, {"ShowAbout"}},
   };
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(c.name);
     LogicHarness h;
-    h.view.checks[CheckItem::MainMenu1] = c.mainWindowShown;
-    h.view.checks[CheckItem::MiniMode1] = c.miniModeShown;
-    h.view.checks[CheckItem::MiniMode2] = c.miniModeShown;
+    h.view.checks[CheckItem::TrayMainWindow] = c.mainWindowShown;
+    h.view.checks[CheckItem::TrayMiniMode] = c.miniModeShown;
+    h.view.checks[CheckItem::FileMiniMode] = c.miniModeShown;
     c.run(h.logic);
     EXPECT_EQ(h.log, c.expected);
   }
@@ -53,7 +53,7 @@ TEST(ExitCommand, ClosesThePlayerBeforeWritingBothFilesThenEnds) {
     h.logic.CurrentSettings().CloseWinAmp = closeWinAmp;
     h.logic.exitSteps.WriteHotKeyFile = [&] { h.log.push_back("WriteHotKeyFile"); };
     h.logic.exitSteps.WriteSettingsFile = [&] { h.log.push_back("WriteSettingsFile"); };
-    h.logic.Exit1Click();
+    h.logic.ExitProgram();
     CallLog expected{"WriteHotKeyFile", "WriteSettingsFile", "EndProgram"};
     if (closeWinAmp) expected.insert(expected.begin(), "Started:=false");
     EXPECT_EQ(h.log, expected);
@@ -62,7 +62,7 @@ TEST(ExitCommand, ClosesThePlayerBeforeWritingBothFilesThenEnds) {
 
 TEST(ExitCommand, EndsEvenWithoutFileSteps) {
   LogicHarness h;
-  h.logic.Exit1Click();
+  h.logic.ExitProgram();
   EXPECT_EQ(h.log, CallLog{"EndProgram"});
 }
 
@@ -74,9 +74,9 @@ struct StartUpCase {
 
 TEST(StartUp, RunsTheStepsInOrderThenFollowsTheLoadedSettings) {
   const StartUpCase cases[] = {
-      {true, false, {"MiniMode1:=true", "MiniMode2:=true", "HideTaskbarButton"}},
+      {true, false, {"TrayMiniMode:=true", "FileMiniMode:=true", "HideTaskbarButton"}},
       {false, true,
-       {"MinimizeApplicationForm", "MiniMode1:=false", "MiniMode2:=false", "Started:=true",
+       {"MinimizeMiniModePanel", "TrayMiniMode:=false", "FileMiniMode:=false", "Started:=true",
         "HideTaskbarButton"}},
   };
   for (const StartUpCase& c : cases) {
@@ -106,7 +106,7 @@ TEST(StartUp, RunsTheStepsInOrderThenFollowsTheLoadedSettings) {
 TEST(StartUp, WithoutStepsTheDefaultSettingsShowTheMiniModePanel) {
   LogicHarness h;
   h.logic.StartUp();
-  EXPECT_EQ(h.log, (CallLog{"MiniMode1:=true", "MiniMode2:=true", "HideTaskbarButton"}));
+  EXPECT_EQ(h.log, (CallLog{"TrayMiniMode:=true", "FileMiniMode:=true", "HideTaskbarButton"}));
 }
 
 }  // namespace

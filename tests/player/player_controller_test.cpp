@@ -1,4 +1,4 @@
-#include "player/player_controller.h"
+#include "player/player_controller_core.h"
 
 #include <functional>
 #include <string>
@@ -62,7 +62,7 @@ class PlayerControllerTest : public ::testing::Test {
   }
 
   FakePlayer player;
-  PlayerController controller{nullptr, "WinAmpCtr1", player, player};
+  PlayerControllerCore controller{nullptr, "player_", player, player};
   std::vector<std::string> events;
 };
 
@@ -107,7 +107,7 @@ TEST_F(PlayerControllerTest, WithoutPlayerOrFromABusyOneReadsAreThoseOfNoPlayer)
 TEST_F(PlayerControllerTest, CommandsAndWritesSendTheirMessage) {
   const struct {
     const char* name;
-    std::function<void(PlayerController&)> action;
+    std::function<void(PlayerControllerCore&)> action;
     PlayerCall expected;
   } cases[] = {
       {"PreviousTrack", [](auto& c) { c.PreviousTrack(); }, Commanded(PlayerCommand::kPreviousTrack)},
@@ -299,7 +299,7 @@ TEST_F(PlayerControllerTest, TickWithARequestUnansweredRecordsNothing) {
     SCOPED_TRACE(c.name);
     player = FakePlayer{};
     player.tagBlocks = {{"C:\\Music\\b.mp3", TitledBlock("Second")}};
-    PlayerController controllerOfCase{nullptr, "WinAmpCtr1", player, player};
+    PlayerControllerCore controllerOfCase{nullptr, "player_", player, player};
     controllerOfCase.OnTrackChange = [this](Component&) { events.push_back("track"); };
     controllerOfCase.OnListChange = [this](Component&) { events.push_back("list"); };
     player.length = 2;

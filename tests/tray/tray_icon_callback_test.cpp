@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/image_list.h"
-#include "platform/popup_menu.h"
+#include "widgets/popup_menu_win.h"
 #include "tray_icon_fixture.h"
 
 namespace zelvar {
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TrayIconTest, MouseEventsCarryTheButtonAndWhereThePointerIs) {
   ASSERT_TRUE(::SetCursorPos(321, 234));
-  TMouseButton button = mbLeft;
-  TShiftState shift = 0;
+  MouseButton button = mbLeft;
+  ShiftState shift = 0;
   POINT at{};
-  icon.OnMouseDown = [&](Component&, TMouseButton b, TShiftState s, int x, int y) {
+  icon.OnMouseDown = [&](Component&, MouseButton b, ShiftState s, int x, int y) {
     button = b;
     shift = s;
     at = {x, y};
@@ -144,7 +144,7 @@ class TrayIconPopupTest : public TrayIconTest, public ::testing::WithParamInterf
 
 TEST_P(TrayIconPopupTest, OpensTheMenuAtThePointer) {
   const PopupCase& c = GetParam();
-  PopupMenu menu(&form, "PopupMenu1");
+  PopupMenu menu(&form, "trayMenu_");
   menu.Add(L"Show", [&](MenuItem&) { log.push_back("Show"); });
   menu.Add(L"Exit", [&](MenuItem&) { log.push_back("Exit"); });
   icon.SetPopupMenu(&menu);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, TrayIconPopupTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrayIconTest, ADoubleClickRunsTheMenusTopmostDefaultItem) {
-  PopupMenu menu(&form, "PopupMenu1");
+  PopupMenu menu(&form, "trayMenu_");
   menu.Add(L"Show", [&](MenuItem&) { log.push_back("Show"); });
   menu.Add(L"Hide", [&](MenuItem&) { log.push_back("Hide"); }).SetDefault(true);
   menu.Add(L"Exit", [&](MenuItem&) { log.push_back("Exit"); }).SetDefault(true);

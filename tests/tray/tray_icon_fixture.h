@@ -1,5 +1,5 @@
 #pragma once
-// A tray icon as the program sets up TrayIcon1: on the main form, with the program's
+// A tray icon as the program sets up trayIcon_: on the main form, with the program's
 // picture and tip, visible and loaded; every event it raises is written to `log`.
 #include <windows.h>
 
@@ -18,15 +18,15 @@ namespace zelvar::test {
 
 // Notes double clicks through the notification, so that no OnDblClick handler has to be
 // bound (a bound one makes clicks wait).
-class ObservedTrayIcon final : public TTrayIcon {
+class ObservedTrayIcon final : public TrayIcon {
  public:
   ObservedTrayIcon(Component* owner, NotifyIconShell& shell, std::vector<std::string>& log)
-      : TTrayIcon(owner, "TrayIcon1", shell), log_(log) {}
+      : TrayIcon(owner, "trayIcon_", shell), log_(log) {}
 
  protected:
   void DblClick() override {
     log_.push_back("dblclick");
-    TTrayIcon::DblClick();
+    TrayIcon::DblClick();
   }
 
  private:
@@ -41,13 +41,13 @@ class TrayIconTest : public ::testing::Test {
     icon.SetIconVisible(true);
     form.NotifyLoaded();
     icon.OnClick = [this](Component&) { log.push_back("click"); };
-    icon.OnMouseDown = [this](Component&, TMouseButton button, TShiftState, int, int) {
+    icon.OnMouseDown = [this](Component&, MouseButton button, ShiftState, int, int) {
       log.push_back("down " + Name(button));
     };
-    icon.OnMouseUp = [this](Component&, TMouseButton button, TShiftState, int, int) {
+    icon.OnMouseUp = [this](Component&, MouseButton button, ShiftState, int, int) {
       log.push_back("up " + Name(button));
     };
-    icon.OnMouseMove = [this](Component&, TShiftState, int, int) { log.push_back("move"); };
+    icon.OnMouseMove = [this](Component&, ShiftState, int, int) { log.push_back("move"); };
     icon.OnMouseEnter = [this](Component&) { log.push_back("enter"); };
     icon.OnMouseExit = [this](Component&) { log.push_back("exit"); };
     icon.OnBalloonHintShow = [this](Component&) { log.push_back("balloon shown"); };
@@ -65,13 +65,13 @@ class TrayIconTest : public ::testing::Test {
     }
   }
 
-  static std::string Name(TMouseButton button) {
+  static std::string Name(MouseButton button) {
     return button == mbLeft ? "left" : button == mbRight ? "right" : "middle";
   }
 
   // Posts the callback message as the shell does for the icon.
   void Post(UINT notification) {
-    ::PostMessageW(shell.Identity().hWnd, TTrayIconHandler::kCallbackMessage, shell.Identity().uID,
+    ::PostMessageW(shell.Identity().hWnd, TrayHostWindow::kCallbackMessage, shell.Identity().uID,
                    notification);
   }
 

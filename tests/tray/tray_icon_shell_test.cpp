@@ -94,11 +94,11 @@ TEST_F(TrayIconTest, ABalloonForAnIconNotInTheTrayIsRefused) {
 }
 
 TEST_F(TrayIconTest, TheIconComesBackWhenTheTaskbarIsMadeAnew) {
-  const UINT taskbarCreated = TTrayIconHandler::TaskbarCreatedMessage();
+  const UINT taskbarCreated = TrayHostWindow::TaskbarCreatedMessage();
   ASSERT_NE(taskbarCreated, 0u);
   // A second icon that is not shown must stay away.
   test::RecordingShell hiddenShell;
-  TTrayIcon hidden(&form, "TrayIcon2", hiddenShell);
+  TrayIcon hidden(&form, "TrayIcon2", hiddenShell);
   hidden.SetHint(L"hidden");
 
   // The restarted shell knows no icons.

@@ -72,7 +72,7 @@ TEST(TrayIconStartup, AStartupHandlerCanKeepTheMainFormHidden) {
   test::TestForm form("Form2");
   form.Show();
   test::RecordingShell shell;
-  TTrayIcon icon(&form, "TrayIcon1", shell);
+  TrayIcon icon(&form, "trayIcon_", shell);
   int asked = 0;
   icon.OnStartup = [&](Component&, bool& showMainForm) {
     ++asked;

@@ -14,7 +14,7 @@ Image Opaque(int size) {
 
 // Enter and Escape reach a window as IDOK and IDCANCEL, the same way as menu choices.
 TEST(MenuBar, ItemIdsKeepClearOfTheDialogKeys) {
-  MenuBar bar(nullptr, "MainMenu2");
+  MenuBar bar(nullptr, "menuBar_");
   MenuItem& file = bar.Add(L"File");
   int chosen = 0;
   MenuItem& start = file.Add(L"Start WinAmp", [&chosen](MenuItem&) { ++chosen; });
@@ -27,7 +27,7 @@ TEST(MenuBar, ItemIdsKeepClearOfTheDialogKeys) {
 
 TEST(MenuBar, DrawsItsItemsPicturesItselfAtTheWindowsDpi) {
   test::WidgetHost host;
-  MenuBar bar(nullptr, "MainMenu2");
+  MenuBar bar(nullptr, "menuBar_");
   MenuItem& control = bar.Add(L"Control");
   MenuItem& stop = control.Add(L"Stop");
   MenuItem& next = control.Add(L"Next");
@@ -55,7 +55,7 @@ TEST(MenuBar, DrawsItsItemsPicturesItselfAtTheWindowsDpi) {
 TEST(MenuBar, LeavesTheWindowWithoutItWhenItGoes) {
   test::WidgetHost host;
   {
-    MenuBar bar(nullptr, "MainMenu2");
+    MenuBar bar(nullptr, "menuBar_");
     bar.Add(L"File");
     bar.AttachTo(host.Handle());
     EXPECT_EQ(::GetMenu(host.Handle()), bar.Handle());

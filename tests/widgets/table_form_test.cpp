@@ -11,9 +11,11 @@ namespace {
 
 using enum ControlKind;
 
+enum class Key { Ok, Name };
+
 constexpr ControlPlan kTable[] = {
-    {"Button1", DefaultButton, 0, L"Ok", {100, 60, 80, 25}},
-    {"Label1", Label, 0, L"Zelvar", {10, 10, 0, 15}},
+    {Key::Ok, DefaultButton, 0, L"Ok", {100, 60, 80, 25}},
+    {Key::Name, Label, 0, L"Zelvar", {10, 10, 0, 15}},
 };
 
 class SmallForm final : public TableForm {
@@ -77,10 +79,10 @@ TEST_F(TableFormTest, LaysEverythingOutAgainForANewDpi) {
   ::GetWindowRect(form.Handle(), &frame);
   EXPECT_EQ(frame.left, 50);
   EXPECT_EQ(frame.top, 60);
-  const RECT button = PlaceIn(form.Controls().Handle("Button1"), form.Handle());
+  const RECT button = PlaceIn(form.Controls().Handle(Key::Ok), form.Handle());
   EXPECT_EQ(button.left, 200);
   EXPECT_EQ(button.right - button.left, 160);
-  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(form.Controls().Handle("Button1"), WM_GETFONT, 0, 0)),
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(form.Controls().Handle(Key::Ok), WM_GETFONT, 0, 0)),
             form.Fonts().normal.get());
 }
 
@@ -88,7 +90,7 @@ TEST_F(TableFormTest, LaysEverythingOutAgainForANewDpi) {
 // controls' own notifications do not.
 TEST_F(TableFormTest, CommandsThatNoControlSentReachTheForm) {
   ::SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(1005, 0), 0);
-  const HWND button = form.Controls().Handle("Button1");
+  const HWND button = form.Controls().Handle(Key::Ok);
   ::SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
   form.Show();

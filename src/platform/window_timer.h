@@ -12,11 +12,11 @@
 
 namespace zelvar {
 
-class TSimpleTimer;
+class WindowTimer;
 
-class TSimpleTimerHandler final : public Window {
+class TimerWindow final : public Window {
  public:
-  TSimpleTimerHandler();
+  TimerWindow();
 
   // The shared window, or none while no timer exists.
   static HWND SharedWindow();
@@ -25,22 +25,22 @@ class TSimpleTimerHandler final : public Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  friend class TSimpleTimer;
-  UINT_PTR Register(TSimpleTimer& timer);
+  friend class WindowTimer;
+  UINT_PTR Register(WindowTimer& timer);
   void Unregister(UINT_PTR id);
 
-  std::map<UINT_PTR, TSimpleTimer*> timers_;
+  std::map<UINT_PTR, WindowTimer*> timers_;
   UINT_PTR nextId_ = 1;
 };
 
-class TSimpleTimer {
+class WindowTimer {
  public:
-  using TimerEvent = std::function<void(TSimpleTimer& sender)>;
+  using TimerEvent = std::function<void(WindowTimer& sender)>;
 
-  explicit TSimpleTimer(unsigned interval = 1000, TimerEvent onTimer = {});
-  TSimpleTimer(const TSimpleTimer&) = delete;
-  TSimpleTimer& operator=(const TSimpleTimer&) = delete;
-  ~TSimpleTimer();
+  explicit WindowTimer(unsigned interval = 1000, TimerEvent onTimer = {});
+  WindowTimer(const WindowTimer&) = delete;
+  WindowTimer& operator=(const WindowTimer&) = delete;
+  ~WindowTimer();
 
   // Starts anew with the current interval; false with an interval of 0 or when the
   // system has no timer left.
@@ -59,11 +59,11 @@ class TSimpleTimer {
   void SetOnTimer(TimerEvent onTimer);
 
  private:
-  friend class TSimpleTimerHandler;
+  friend class TimerWindow;
   void Tick();
   void KillWindowTimer();
 
-  std::shared_ptr<TSimpleTimerHandler> handler_;
+  std::shared_ptr<TimerWindow> handler_;
   UINT_PTR id_;
   unsigned interval_;
   TimerEvent onTimer_;

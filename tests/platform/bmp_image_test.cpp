@@ -1,4 +1,4 @@
-#include "widgets/bmp_image.h"
+#include "platform/bmp_image.h"
 
 #include <gtest/gtest.h>
 

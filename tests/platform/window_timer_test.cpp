@@ -1,10 +1,10 @@
-#include "tray/simple_timer.h"
+#include "platform/window_timer.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "tray_test_support.h"
+#include "tray/tray_test_support.h"
 
 namespace zelvar {
 namespace {
@@ -13,7 +13,7 @@ using test::PumpFor;
 using test::PumpUntil;
 
 TEST(SimpleTimer, StartWithIntervalZeroAnswersFalse) {
-  TSimpleTimer timer(0);
+  WindowTimer timer(0);
   EXPECT_FALSE(timer.Start());
   EXPECT_FALSE(timer.Enabled());
   timer.SetEnabled(true);
@@ -21,25 +21,25 @@ TEST(SimpleTimer, StartWithIntervalZeroAnswersFalse) {
 }
 
 TEST(SimpleTimer, AllTimersShareOneWindowMadeWithTheFirstAndDestroyedWithTheLast) {
-  ASSERT_EQ(TSimpleTimerHandler::SharedWindow(), nullptr);
-  auto first = std::make_unique<TSimpleTimer>();
-  const HWND window = TSimpleTimerHandler::SharedWindow();
+  ASSERT_EQ(TimerWindow::SharedWindow(), nullptr);
+  auto first = std::make_unique<WindowTimer>();
+  const HWND window = TimerWindow::SharedWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(::IsWindow(window));
-  auto second = std::make_unique<TSimpleTimer>(50);
-  EXPECT_EQ(TSimpleTimerHandler::SharedWindow(), window);
+  auto second = std::make_unique<WindowTimer>(50);
+  EXPECT_EQ(TimerWindow::SharedWindow(), window);
   first.reset();
-  EXPECT_EQ(TSimpleTimerHandler::SharedWindow(), window);
+  EXPECT_EQ(TimerWindow::SharedWindow(), window);
   EXPECT_TRUE(::IsWindow(window));
   second.reset();
-  EXPECT_EQ(TSimpleTimerHandler::SharedWindow(), nullptr);
+  EXPECT_EQ(TimerWindow::SharedWindow(), nullptr);
   EXPECT_FALSE(::IsWindow(window));
 }
 
 TEST(SimpleTimer, EachTickReachesTheTimerItsIdNames) {
   int fastTicks = 0, slowTicks = 0;
-  TSimpleTimer fast(10, [&](TSimpleTimer&) { ++fastTicks; });
-  TSimpleTimer slow(60000, [&](TSimpleTimer&) { ++slowTicks; });
+  WindowTimer fast(10, [&](WindowTimer&) { ++fastTicks; });
+  WindowTimer slow(60000, [&](WindowTimer&) { ++slowTicks; });
   ASSERT_TRUE(fast.Start());
   ASSERT_TRUE(slow.Start());
   EXPECT_TRUE(PumpUntil([&] { return fastTicks >= 3; }));
@@ -48,7 +48,7 @@ TEST(SimpleTimer, EachTickReachesTheTimerItsIdNames) {
 
 TEST(SimpleTimer, IntervalChangeWhileRunningRestartsWithTheNewInterval) {
   int ticks = 0;
-  TSimpleTimer timer(60000, [&](TSimpleTimer&) { ++ticks; });
+  WindowTimer timer(60000, [&](WindowTimer&) { ++ticks; });
   timer.SetEnabled(true);
   timer.SetInterval(10);
   EXPECT_TRUE(timer.Enabled());
@@ -58,7 +58,7 @@ TEST(SimpleTimer, IntervalChangeWhileRunningRestartsWithTheNewInterval) {
 TEST(SimpleTimer, AutoDisableStopsTheTimerBeforeTheTick) {
   int ticks = 0;
   bool enabledDuringTick = true;
-  TSimpleTimer timer(10, [&](TSimpleTimer& sender) {
+  WindowTimer timer(10, [&](WindowTimer& sender) {
     ++ticks;
     enabledDuringTick = sender.Enabled();
   });
@@ -76,20 +76,20 @@ TEST(SimpleTimer, AutoDisableStopsTheTimerBeforeTheTick) {
 TEST(SimpleTimer, HoldsWhileIntervalOrHandlerIsMissingAndResumesAfter) {
   struct Case {
     const char* name;
-    void (*hold)(TSimpleTimer&);
-    void (*resume)(TSimpleTimer&, TSimpleTimer::TimerEvent);
+    void (*hold)(WindowTimer&);
+    void (*resume)(WindowTimer&, WindowTimer::TimerEvent);
   };
   const Case cases[] = {
-      {"interval 0", [](TSimpleTimer& t) { t.SetInterval(0); },
-       [](TSimpleTimer& t, TSimpleTimer::TimerEvent) { t.SetInterval(10); }},
-      {"handler cleared", [](TSimpleTimer& t) { t.SetOnTimer({}); },
-       [](TSimpleTimer& t, TSimpleTimer::TimerEvent e) { t.SetOnTimer(std::move(e)); }},
+      {"interval 0", [](WindowTimer& t) { t.SetInterval(0); },
+       [](WindowTimer& t, WindowTimer::TimerEvent) { t.SetInterval(10); }},
+      {"handler cleared", [](WindowTimer& t) { t.SetOnTimer({}); },
+       [](WindowTimer& t, WindowTimer::TimerEvent e) { t.SetOnTimer(std::move(e)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int ticks = 0;
-    const TSimpleTimer::TimerEvent count = [&](TSimpleTimer&) { ++ticks; };
-    TSimpleTimer timer(10, count);
+    const WindowTimer::TimerEvent count = [&](WindowTimer&) { ++ticks; };
+    WindowTimer timer(10, count);
     ASSERT_TRUE(timer.Start());
     c.hold(timer);
     EXPECT_TRUE(timer.Enabled());

@@ -1,4 +1,4 @@
-#include "hotkeys/hot_key_manager.h"
+#include "hotkeys/hotkey_manager_win.h"
 
 #include <algorithm>
 #include <string>
@@ -12,20 +12,20 @@ std::wstring AtomName(HotkeyValue value) { return L"HotKeyManagerHotKey" + std::
 
 }  // namespace
 
-THotKeyManager::THotKeyManager(Component* owner, std::string name) : Component(owner, std::move(name)) {
+HotkeyManager::HotkeyManager(Component* owner, std::string name) : Component(owner, std::move(name)) {
   // A message-only window: it needs no place on screen, only WM_HOTKEY.
   WindowPlacement placement;
   placement.parent = HWND_MESSAGE;
   Create(kManagerClass, L"", placement);
 }
 
-THotKeyManager::~THotKeyManager() {
+HotkeyManager::~HotkeyManager() {
   OnHotKeyPressed = nullptr;
   DropAllCombinations();
   Destroy();
 }
 
-std::uint16_t THotKeyManager::RegisterCombination(HotkeyValue value) {
+std::uint16_t HotkeyManager::RegisterCombination(HotkeyValue value) {
   const HotkeyRegistration registration = ToRegistration(value);
   // Room for the entry first: once the system holds the registration, nothing may throw.
   entries_.reserve(entries_.size() + 1);
@@ -41,14 +41,14 @@ std::uint16_t THotKeyManager::RegisterCombination(HotkeyValue value) {
   return atom;
 }
 
-std::uint16_t THotKeyManager::ReplaceCombination(std::uint16_t oldId, HotkeyValue value) {
+std::uint16_t HotkeyManager::ReplaceCombination(std::uint16_t oldId, HotkeyValue value) {
   const bool known = std::ranges::any_of(entries_, [oldId](const Entry& e) { return e.id == oldId; });
   if (!known) return 0;
   DropCombination(oldId);
   return RegisterCombination(value);
 }
 
-bool THotKeyManager::DropCombination(std::uint16_t id) {
+bool HotkeyManager::DropCombination(std::uint16_t id) {
   const auto entry = std::ranges::find(entries_, id, &Entry::id);
   if (entry == entries_.end()) return false;
   const bool unregistered = Unregister(*entry);
@@ -56,24 +56,24 @@ bool THotKeyManager::DropCombination(std::uint16_t id) {
   return unregistered;
 }
 
-void THotKeyManager::DropAllCombinations() {
+void HotkeyManager::DropAllCombinations() {
   while (!entries_.empty()) {
     Unregister(entries_.back());
     entries_.pop_back();
   }
 }
 
-bool THotKeyManager::IsRegisteredCombination(HotkeyValue value) const {
+bool HotkeyManager::IsRegisteredCombination(HotkeyValue value) const {
   return std::ranges::any_of(entries_, [value](const Entry& e) { return e.value == value; });
 }
 
-bool THotKeyManager::Unregister(const Entry& entry) {
+bool HotkeyManager::Unregister(const Entry& entry) {
   const bool unregistered = ::UnregisterHotKey(Handle(), entry.id) != FALSE;
   ::GlobalDeleteAtom(entry.id);
   return unregistered;
 }
 
-LRESULT THotKeyManager::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HotkeyManager::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_HOTKEY && OnHotKeyPressed) {
     const HotkeyValue value = FromHotkeyMessage(lParam);
     if (IsRegisteredCombination(value)) OnHotKeyPressed(value, LOWORD(wParam));

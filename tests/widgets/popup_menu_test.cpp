@@ -1,4 +1,4 @@
-#include "platform/popup_menu.h"
+#include "widgets/popup_menu_win.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ Shown ShownItem(HMENU menu, UINT id) {
 }
 
 TEST(PopupMenu, EveryChangeOfAnItemReachesTheWindowsMenu) {
-  PopupMenu menu(nullptr, "PopupMenu1");
+  PopupMenu menu(nullptr, "trayMenu_");
   MenuItem& show = menu.Add(L"Show");
   MenuItem& separator = menu.AddSeparator();
   MenuItem& exit = menu.Add(L"Exit");
@@ -48,7 +48,7 @@ TEST(PopupMenu, EveryChangeOfAnItemReachesTheWindowsMenu) {
 }
 
 TEST(PopupMenu, SubmenusHangFromTheirItemAndDispatchReachesThem) {
-  PopupMenu menu(nullptr, "PopupMenu1");
+  PopupMenu menu(nullptr, "trayMenu_");
   MenuItem& player = menu.Add(L"Player");
   std::vector<std::wstring> clicked;
   const auto record = [&](MenuItem& item) { clicked.push_back(item.Caption()); };
@@ -70,7 +70,7 @@ TEST(PopupMenu, SubmenusHangFromTheirItemAndDispatchReachesThem) {
 }
 
 TEST(PopupMenu, DefaultItemIsTheTopmostDefaultOfTheMenusOwnLevel) {
-  PopupMenu menu(nullptr, "PopupMenu1");
+  PopupMenu menu(nullptr, "trayMenu_");
   EXPECT_EQ(menu.DefaultItem(), nullptr);
   MenuItem& first = menu.Add(L"First");
   MenuItem& second = menu.Add(L"Second");

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/player_commands.h"
+#include "player/player_commands.h"
 #include "platform/component.h"
 #include "player/play_state.h"
 #include "player/player_installation.h"
@@ -15,9 +15,9 @@
 
 namespace zelvar {
 
-class PlayerController : public Component, public PlayerCommands {
+class PlayerControllerCore : public Component, public PlayerCommands {
  public:
-  PlayerController(Component* owner, std::string name, PlayerWindow& window,
+  PlayerControllerCore(Component* owner, std::string name, PlayerWindow& window,
                    PlayerInstallation& installation);
 
   // Reads made outside the poll take a request the player did not answer in time as 0,

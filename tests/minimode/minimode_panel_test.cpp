@@ -1,4 +1,4 @@
-#include "minimode/form2_win.h"
+#include "minimode/minimode_panel_win.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace zelvar {
 namespace {
 
 TEST(Form2, IsABorderlessTopmostPanelThatNeverTakesTheFocus) {
-  TForm2 form2;
+  MiniModePanel form2;
   ASSERT_TRUE(form2.CreateWindowAndShell());
   EXPECT_EQ(Application::Instance().MainForm(), &form2) << "made first, so the application's main form";
   EXPECT_FALSE(form2.Visible());
@@ -28,7 +28,7 @@ TEST(Form2, IsABorderlessTopmostPanelThatNeverTakesTheFocus) {
 
 // Showing the panel hides the taskbar button, which its handler does.
 TEST(Form2, TellsWhenItIsShown) {
-  TForm2 form2;
+  MiniModePanel form2;
   ASSERT_TRUE(form2.CreateWindowAndShell());
   int shown = 0;
   form2.OnShow = [&shown](Component&) { ++shown; };

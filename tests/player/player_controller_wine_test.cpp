@@ -1,7 +1,7 @@
 // The player controller against the demo player: what each property and command sends
 // and how, starting the player, and the poll's events with a player that works, one
 // that hangs and one that keeps its playlist elsewhere.
-#include "player/win_amp_ctr.h"
+#include "player/player_controller_win.h"
 
 #include <windows.h>
 
@@ -119,7 +119,7 @@ class WinAmpCtrTest : public ::testing::Test {
     return std::exchange(events, {});
   }
 
-  TWinAmpCtr controller{nullptr, "WinAmpCtr1"};
+  PlayerController controller{nullptr, "player_"};
   std::vector<std::string> events;
 };
 

@@ -14,12 +14,12 @@
 
 namespace zelvar {
 
-using TOnHotKeyPressed = std::function<void(HotkeyValue HotKey, std::uint16_t Index)>;
+using HotkeyPressedEvent = std::function<void(HotkeyValue HotKey, std::uint16_t Index)>;
 
-class THotKeyManager final : public Component, private Window {
+class HotkeyManager final : public Component, private Window {
  public:
-  THotKeyManager(Component* owner, std::string name);
-  ~THotKeyManager() override;
+  HotkeyManager(Component* owner, std::string name);
+  ~HotkeyManager() override;
 
   // The id of the new registration, or 0 when the combination cannot be had (taken by
   // another program, or already registered here).
@@ -32,7 +32,7 @@ class THotKeyManager final : public Component, private Window {
   void DropAllCombinations();
   bool IsRegisteredCombination(HotkeyValue value) const;
 
-  TOnHotKeyPressed OnHotKeyPressed;
+  HotkeyPressedEvent OnHotKeyPressed;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,4 +1,4 @@
-#include "platform/popup_menu.h"
+#include "widgets/popup_menu_win.h"
 
 namespace zelvar {
 namespace {

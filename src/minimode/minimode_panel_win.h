@@ -1,18 +1,18 @@
 #pragma once
-// The MiniMode panel Form2, as far as the program's start needs it: a borderless window
+// The MiniMode panel, as far as the program's start needs it: a borderless window
 // 160 pixels wide that stays above all others without ever taking the focus, made
 // first so that it is the application's main form. Its tray-menu context menu, and the
 // taskbar button hidden whenever it shows; its captions come with the panel's own work.
 #include <windows.h>
 
 #include "platform/form.h"
-#include "platform/popup_menu.h"
+#include "widgets/popup_menu_win.h"
 
 namespace zelvar {
 
-class TForm2 final : public Form {
+class MiniModePanel final : public Form {
  public:
-  TForm2();
+  MiniModePanel();
 
   // Hidden, topmost, at the screen's top left corner.
   bool CreateWindowAndShell();

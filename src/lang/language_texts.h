@@ -25,7 +25,7 @@ class BuiltInTexts final : public LanguageTexts {
   }
 };
 
-inline constexpr LanguageText kWinAmpStartedMessage{"Error.WinAmpStarted", L"WinAmp is running!"};
-inline constexpr LanguageText kWinAmpClosedMessage{"Error.WinAmpClosed", L"WinAmp is not running!"};
+inline constexpr LanguageText kPlayerRunningMessage{"Error.WinAmpStarted", L"WinAmp is running!"};
+inline constexpr LanguageText kPlayerNotRunningMessage{"Error.WinAmpClosed", L"WinAmp is not running!"};
 
 }  // namespace zelvar

@@ -1,4 +1,4 @@
-#include "tray/simple_timer.h"
+#include "platform/window_timer.h"
 
 #include "platform/component.h"
 #include "platform/shared_instance.h"
@@ -10,26 +10,26 @@ constexpr WindowClass kTimerWindowClass{L"ZelvarSimpleTimer"};
 
 }  // namespace
 
-TSimpleTimerHandler::TSimpleTimerHandler() {
+TimerWindow::TimerWindow() {
   WindowPlacement placement;
   placement.parent = HWND_MESSAGE;
   Create(kTimerWindowClass, L"", placement);
 }
 
-HWND TSimpleTimerHandler::SharedWindow() {
-  const auto handler = SharedInstance<TSimpleTimerHandler>::Current();
+HWND TimerWindow::SharedWindow() {
+  const auto handler = SharedInstance<TimerWindow>::Current();
   return handler ? handler->Handle() : nullptr;
 }
 
-UINT_PTR TSimpleTimerHandler::Register(TSimpleTimer& timer) {
+UINT_PTR TimerWindow::Register(WindowTimer& timer) {
   const UINT_PTR id = nextId_++;
   timers_[id] = &timer;
   return id;
 }
 
-void TSimpleTimerHandler::Unregister(UINT_PTR id) { timers_.erase(id); }
+void TimerWindow::Unregister(UINT_PTR id) { timers_.erase(id); }
 
-LRESULT TSimpleTimerHandler::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TimerWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_TIMER) return DefaultHandling(message, wParam, lParam);
   // A tick of a timer that is already gone finds nothing and is dropped.
   const auto found = timers_.find(wParam);
@@ -37,30 +37,30 @@ LRESULT TSimpleTimerHandler::HandleMessage(UINT message, WPARAM wParam, LPARAM l
   return 0;
 }
 
-TSimpleTimer::TSimpleTimer(unsigned interval, TimerEvent onTimer)
-    : handler_(SharedInstance<TSimpleTimerHandler>::Acquire()),
+WindowTimer::WindowTimer(unsigned interval, TimerEvent onTimer)
+    : handler_(SharedInstance<TimerWindow>::Acquire()),
       id_(handler_->Register(*this)),
       interval_(interval),
       onTimer_(std::move(onTimer)) {}
 
-TSimpleTimer::~TSimpleTimer() {
+WindowTimer::~WindowTimer() {
   KillWindowTimer();
   handler_->Unregister(id_);
 }
 
-bool TSimpleTimer::Start() {
+bool WindowTimer::Start() {
   if (interval_ == 0) return false;
   KillWindowTimer();
   enabled_ = ::SetTimer(handler_->Handle(), id_, interval_, nullptr) != 0;
   return enabled_;
 }
 
-void TSimpleTimer::Stop(bool disable) {
+void WindowTimer::Stop(bool disable) {
   if (disable) enabled_ = false;
   KillWindowTimer();
 }
 
-void TSimpleTimer::SetEnabled(bool enabled) {
+void WindowTimer::SetEnabled(bool enabled) {
   if (enabled) {
     Start();
   } else {
@@ -68,7 +68,7 @@ void TSimpleTimer::SetEnabled(bool enabled) {
   }
 }
 
-void TSimpleTimer::SetInterval(unsigned interval) {
+void WindowTimer::SetInterval(unsigned interval) {
   if (interval == interval_) return;
   interval_ = interval;
   if (!enabled_) return;
@@ -79,7 +79,7 @@ void TSimpleTimer::SetInterval(unsigned interval) {
   }
 }
 
-void TSimpleTimer::SetOnTimer(TimerEvent onTimer) {
+void WindowTimer::SetOnTimer(TimerEvent onTimer) {
   const bool resumes = onTimer && !onTimer_;
   onTimer_ = std::move(onTimer);
   if (!enabled_) return;
@@ -90,12 +90,12 @@ void TSimpleTimer::SetOnTimer(TimerEvent onTimer) {
   }
 }
 
-void TSimpleTimer::Tick() {
+void WindowTimer::Tick() {
   if (autoDisable_) Stop(true);
   Raise(onTimer_, *this);
 }
 
-void TSimpleTimer::KillWindowTimer() {
+void WindowTimer::KillWindowTimer() {
   if (handler_->Exists()) ::KillTimer(handler_->Handle(), id_);
 }
 

@@ -1,4 +1,4 @@
-#include "minimode/form2_win.h"
+#include "minimode/minimode_panel_win.h"
 
 #include <windowsx.h>
 
@@ -16,9 +16,9 @@ constexpr COLORREF kColour = RGB(0, 0, 0);
 
 }  // namespace
 
-TForm2::TForm2() : Form("Form2") {}
+MiniModePanel::MiniModePanel() : Form("miniModePanel") {}
 
-bool TForm2::CreateWindowAndShell() {
+bool MiniModePanel::CreateWindowAndShell() {
   WindowPlacement placement;
   placement.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW;
   placement.style = WS_POPUP;
@@ -29,12 +29,12 @@ bool TForm2::CreateWindowAndShell() {
   return true;
 }
 
-void TForm2::FitToDpi(UINT dpi) {
+void MiniModePanel::FitToDpi(UINT dpi) {
   ::SetWindowPos(Handle(), nullptr, 0, 0, ScaleToDpi(kDesignWidth, dpi), ScaleToDpi(kDesignHeight, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MiniModePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       BufferedPaint paint(Handle());

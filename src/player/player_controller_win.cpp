@@ -1,4 +1,4 @@
-#include "player/win_amp_ctr.h"
+#include "player/player_controller_win.h"
 
 #include "player/player_installation_win.h"
 #include "player/player_window_win.h"
@@ -14,13 +14,13 @@ WindowsPlayerInstallation playerInstallation;
 
 }  // namespace
 
-TWinAmpCtr::TWinAmpCtr(Component* owner, std::string name)
-    : PlayerController(owner, std::move(name), playerWindow, playerInstallation),
-      pollTimer_(kPollIntervalMs, [this](TSimpleTimer&) { Poll(); }) {
+PlayerController::PlayerController(Component* owner, std::string name)
+    : PlayerControllerCore(owner, std::move(name), playerWindow, playerInstallation),
+      pollTimer_(kPollIntervalMs, [this](WindowTimer&) { Poll(); }) {
   pollTimer_.SetEnabled(true);
 }
 
-TWinAmpCtr::~TWinAmpCtr() {
+PlayerController::~PlayerController() {
   pollTimer_.SetOnTimer({});
   OnPlayChange = nullptr;
   OnTrackChange = nullptr;

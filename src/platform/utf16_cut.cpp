@@ -1,4 +1,4 @@
-#include "tray/text_limit.h"
+#include "platform/utf16_cut.h"
 
 namespace zelvar {
 namespace {

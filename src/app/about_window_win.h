@@ -1,5 +1,5 @@
 #pragma once
-// The About window Form4: the program's emblem, initials, name and version, the maker,
+// The About window: the program's emblem, initials, name and version, the maker,
 // and five links that open web pages. Shown without being modal; while it shows it
 // stays the active window of the program; "Ok" only hides it.
 #include <string_view>
@@ -9,27 +9,25 @@
 
 namespace zelvar {
 
-class TForm4 final : public TableForm {
+class AboutWindow final : public TableForm {
  public:
-  TForm4();
+  AboutWindow();
 
-  // Hidden until About1Click.
+  // Hidden until the user asks for it.
   bool CreateWindowAndControls();
 
   // Shows the window, or brings it forward when it shows already.
   void ShowAbout();
   // The Help menu's "[-=Velden=-]": the maker's home page, without the window.
-  void DadariWorld1Click();
+  void OpenHomePage();
 
  protected:
   void Command(UINT id) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // The click of every link label, told apart by the sender's name.
-  void Label3Click(std::string_view sender);
-  void Button1Click();
-  void FormDeactivate(HWND activated);
+  void HideAbout();
+  void OnDeactivated(HWND activated);
 
   ScaledPicture emblem_;
 };

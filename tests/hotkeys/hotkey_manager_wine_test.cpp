@@ -1,5 +1,5 @@
 // The hotkey manager against Wine's real RegisterHotKey, global atoms and key presses.
-#include "hotkeys/hot_key_manager.h"
+#include "hotkeys/hotkey_manager_win.h"
 #include "platform/unique_handle.h"
 
 #include <windows.h>
@@ -96,7 +96,7 @@ class HotKeyManagerTest : public ::testing::Test {
     return input;
   }
 
-  THotKeyManager manager{nullptr, "HotKeyManager1"};
+  HotkeyManager manager{nullptr, "hotkeys_"};
   std::vector<Press> presses;
 };
 
@@ -179,7 +179,7 @@ TEST_F(HotKeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
 
 TEST(HotKeyManagerLifetime, DestructionReleasesEveryRegistrationAndAtom) {
   {
-    THotKeyManager manager(nullptr, "HotKeyManager1");
+    HotkeyManager manager(nullptr, "hotkeys_");
     ASSERT_NE(manager.RegisterCombination(kAltS), 0);
     ASSERT_NE(manager.RegisterCombination(kCtrlF9), 0);
     ASSERT_NE(::GlobalFindAtomW(L"HotKeyManagerHotKey32851"), 0);

@@ -1,4 +1,4 @@
-#include "player/player_controller.h"
+#include "player/player_controller_core.h"
 
 #include <optional>
 
@@ -14,17 +14,17 @@ constexpr std::int32_t kShuffleOn = 1;
 
 }  // namespace
 
-PlayerController::PlayerController(Component* owner, std::string name, PlayerWindow& window,
+PlayerControllerCore::PlayerControllerCore(Component* owner, std::string name, PlayerWindow& window,
                                    PlayerInstallation& installation)
     : Component(owner, std::move(name)), window_(window), installation_(installation) {}
 
-std::int32_t PlayerController::AnswerOrZero(PlayerQuery query) const {
+std::int32_t PlayerControllerCore::AnswerOrZero(PlayerQuery query) const {
   return window_.Ask(query).value_or(0);
 }
 
-bool PlayerController::Started() const { return AnswerOrZero(PlayerQuery::kVersion) != 0; }
+bool PlayerControllerCore::Started() const { return AnswerOrZero(PlayerQuery::kVersion) != 0; }
 
-void PlayerController::SetStarted(bool started) {
+void PlayerControllerCore::SetStarted(bool started) {
   // A busy player gives no answer, yet runs: starting a second copy would only hang on
   // the first, and an exit request waits in its queue until it can act on it.
   const PlayerAnswer version = window_.Ask(PlayerQuery::kVersion);
@@ -37,15 +37,15 @@ void PlayerController::SetStarted(bool started) {
   }
 }
 
-bool PlayerController::Visible() const { return window_.IsVisible(); }
+bool PlayerControllerCore::Visible() const { return window_.IsVisible(); }
 
-void PlayerController::SetVisible(bool visible) { window_.Show(visible); }
+void PlayerControllerCore::SetVisible(bool visible) { window_.Show(visible); }
 
-std::int32_t PlayerController::TrackNumber() const {
+std::int32_t PlayerControllerCore::TrackNumber() const {
   return AnswerOrZero(PlayerQuery::kPlaylistPosition) + 1;
 }
 
-void PlayerController::SetTrackNumber(std::int32_t trackNumber) {
+void PlayerControllerCore::SetTrackNumber(std::int32_t trackNumber) {
   window_.Command(PlayerCommand::kStop);
   window_.Request(PlayerRequest::kSetPlaylistPosition, trackNumber - 1);
   // The player handles sent requests before posted commands, so asking its playing
@@ -54,7 +54,7 @@ void PlayerController::SetTrackNumber(std::int32_t trackNumber) {
   if (AnswerOrZero(PlayerQuery::kPlaylistLength) >= 1) window_.Command(PlayerCommand::kPlay);
 }
 
-TPlayState PlayerController::PlayState() const {
+TPlayState PlayerControllerCore::PlayState() const {
   switch (AnswerOrZero(PlayerQuery::kPlayingState)) {
     case kPlaying:
       return TPlayState::psPlay;
@@ -65,7 +65,7 @@ TPlayState PlayerController::PlayState() const {
   }
 }
 
-void PlayerController::SetPlayState(TPlayState playState) {
+void PlayerControllerCore::SetPlayState(TPlayState playState) {
   switch (playState) {
     case TPlayState::psStop:
       window_.Command(PlayerCommand::kStop);
@@ -79,33 +79,33 @@ void PlayerController::SetPlayState(TPlayState playState) {
   }
 }
 
-TPlaySequence PlayerController::PlaySequence() const {
+TPlaySequence PlayerControllerCore::PlaySequence() const {
   return AnswerOrZero(PlayerQuery::kShuffle) == kShuffleOn ? TPlaySequence::psqRandom
                                                           : TPlaySequence::psqNext;
 }
 
-void PlayerController::SetPlaySequence(TPlaySequence playSequence) {
+void PlayerControllerCore::SetPlaySequence(TPlaySequence playSequence) {
   window_.Request(PlayerRequest::kSetShuffle, playSequence == TPlaySequence::psqRandom ? 1 : 0);
 }
 
-std::int32_t PlayerController::TrackTime() const {
+std::int32_t PlayerControllerCore::TrackTime() const {
   return AnswerOrZero(PlayerQuery::kTrackPosition);
 }
 
-void PlayerController::SetTrackTime(std::int32_t trackTime) {
+void PlayerControllerCore::SetTrackTime(std::int32_t trackTime) {
   window_.Request(PlayerRequest::kJumpToPosition, trackTime);
 }
 
-void PlayerController::PreviousTrack() { window_.Command(PlayerCommand::kPreviousTrack); }
-void PlayerController::NextTrack() { window_.Command(PlayerCommand::kNextTrack); }
-void PlayerController::ToggleRepeat() { window_.Command(PlayerCommand::kToggleRepeat); }
-void PlayerController::StopWithFadeOut() { window_.Command(PlayerCommand::kFadeOutAndStop); }
-void PlayerController::SkipBack5Sec() { window_.Command(PlayerCommand::kBack5Seconds); }
-void PlayerController::SkipForward5Sec() { window_.Command(PlayerCommand::kForward5Seconds); }
-void PlayerController::VolumeUp() { window_.Command(PlayerCommand::kVolumeUp); }
-void PlayerController::VolumeDown() { window_.Command(PlayerCommand::kVolumeDown); }
+void PlayerControllerCore::PreviousTrack() { window_.Command(PlayerCommand::kPreviousTrack); }
+void PlayerControllerCore::NextTrack() { window_.Command(PlayerCommand::kNextTrack); }
+void PlayerControllerCore::ToggleRepeat() { window_.Command(PlayerCommand::kToggleRepeat); }
+void PlayerControllerCore::StopWithFadeOut() { window_.Command(PlayerCommand::kFadeOutAndStop); }
+void PlayerControllerCore::SkipBack5Sec() { window_.Command(PlayerCommand::kBack5Seconds); }
+void PlayerControllerCore::SkipForward5Sec() { window_.Command(PlayerCommand::kForward5Seconds); }
+void PlayerControllerCore::VolumeUp() { window_.Command(PlayerCommand::kVolumeUp); }
+void PlayerControllerCore::VolumeDown() { window_.Command(PlayerCommand::kVolumeDown); }
 
-void PlayerController::PlayStep() {
+void PlayerControllerCore::PlayStep() {
   if (AnswerOrZero(PlayerQuery::kPlaylistLength) < 1) return;
   switch (AnswerOrZero(PlayerQuery::kPlayingState)) {
     case kStopped:
@@ -119,13 +119,13 @@ void PlayerController::PlayStep() {
   }
 }
 
-void PlayerController::PauseStep() {
+void PlayerControllerCore::PauseStep() {
   if (AnswerOrZero(PlayerQuery::kPlayingState) == kPlaying) {
     window_.Command(PlayerCommand::kPause);
   }
 }
 
-void PlayerController::Poll() {
+void PlayerControllerCore::Poll() {
   // Everything is asked first and recorded only when every request was answered.
   PlayerAnswer length = window_.Ask(PlayerQuery::kPlaylistLength);
   if (!length) return;
