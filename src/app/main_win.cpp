@@ -1,44 +1,74 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/main_window_win.h"
+#include <exception>
+#include <stdexcept>
+#include <string>
+
 #include "app/about_window_win.h"
+#include "app/main_window_win.h"
 #include "minimode/minimode_panel_win.h"
 #include "platform/application.h"
+#include "platform/failure_reporter_win.h"
+#include "platform/text_codec.h"
 
 namespace {
 
+using namespace zelvar;
+
 void ShowFailure(const std::wstring& what) {
-  ::MessageBoxW(nullptr, what.c_str(), zelvar::Application::Instance().Title().c_str(), MB_OK | MB_ICONERROR);
+  ::MessageBoxW(nullptr, what.c_str(), Application::Instance().Title().c_str(), MB_OK | MB_ICONERROR);
+}
+
+void Require(bool done, const char* what) {
+  if (!done) throw std::runtime_error(what);
+}
+
+int RunProgram() {
+  const INITCOMMONCONTROLSEX controls{sizeof controls,
+                                      ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS};
+  ::InitCommonControlsEx(&controls);
+  const FailureReporter reporter(ShowFailure);
+
+  Application& application = Application::Instance();
+  application.SetTitle(L"Zelvar");
+  Require(application.Initialize(), "the application window could not be made");
+
+  // The panel is made first: it is the application's main form.
+  MiniModePanel panel;
+  Require(panel.CreateWindowAndShell(), "the MiniMode panel could not be made");
+
+  AboutWindow about;
+  MainWindow mainWindow(about);
+  Require(mainWindow.CreateWindowAndControls(), "the main window could not be made");
+  mainWindow.NotifyLoaded();
+  mainWindow.Logic().OnCreated();
+  Require(about.CreateWindowAndControls(), "the About window could not be made");
+
+  panel.SetPopupMenu(&mainWindow.TrayMenu());
+  panel.OnShow = [&mainWindow](Component&) { mainWindow.Tray().HideTaskbarButton(); };
+
+  mainWindow.Logic().StartUp();
+  return application.Run();
 }
 
 }  // namespace
 
+// Nothing that fails at start-up or after the message loop ends may reach
+// std::terminate: the user gets one message saying what failed, and the program ends.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  using namespace zelvar;
-  const INITCOMMONCONTROLSEX controls{sizeof controls,
-                                      ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS};
-  ::InitCommonControlsEx(&controls);
-  Window::SetFailureReporter(ShowFailure);
-
-  Application& application = Application::Instance();
-  application.SetTitle(L"Zelvar");
-  if (!application.Initialize()) return 1;
-
-  // The panel is made first: it is the application's main form.
-  MiniModePanel form2;
-  if (!form2.CreateWindowAndShell()) return 1;
-
-  AboutWindow form4;
-  MainWindow form3(form4);
-  if (!form3.CreateWindowAndControls()) return 1;
-  form3.NotifyLoaded();
-  form3.Logic().OnCreated();
-  if (!form4.CreateWindowAndControls()) return 1;
-
-  form2.SetPopupMenu(&form3.TrayMenu());
-  form2.OnShow = [&form3](Component&) { form3.Tray().HideTaskbarButton(); };
-
-  form3.Logic().StartUp();
-  return application.Run();
+  std::wstring failure;
+  try {
+    return RunProgram();
+  } catch (const std::exception& caught) {
+    try {
+      failure = AnsiToWide(caught.what());
+    } catch (...) {
+      failure = L"out of memory";
+    }
+  } catch (...) {
+    failure = L"an unexpected failure";
+  }
+  ShowFailure(L"Zelvar could not go on: " + failure + L".");
+  return 1;
 }

@@ -30,47 +30,38 @@ std::uint16_t HotkeyManager::RegisterCombination(HotkeyValue value) {
   // Room for the entry first: once the system holds the registration, nothing may throw.
   entries_.reserve(entries_.size() + 1);
   // Adding an existing name returns the same atom with one more reference; a failed
-  // registration gives that reference back.
-  const ATOM atom = ::GlobalAddAtomW(AtomName(value).c_str());
-  if (atom == 0) return 0;
-  if (!::RegisterHotKey(Handle(), atom, registration.modifiers, registration.virtualKey)) {
-    ::GlobalDeleteAtom(atom);
-    return 0;
-  }
-  entries_.push_back({value, atom});
-  return atom;
+  // registration gives that reference back as its owner goes.
+  UniqueAtom atom(::GlobalAddAtomW(AtomName(value).c_str()));
+  if (!atom) return 0;
+  UniqueHotkeyRegistration registered(Handle(), atom.get(), registration.modifiers, registration.virtualKey);
+  if (!registered) return 0;
+  const std::uint16_t id = atom.get();
+  entries_.push_back({value, std::move(atom), std::move(registered)});
+  return id;
 }
 
 std::uint16_t HotkeyManager::ReplaceCombination(std::uint16_t oldId, HotkeyValue value) {
-  const bool known = std::ranges::any_of(entries_, [oldId](const Entry& e) { return e.id == oldId; });
+  const bool known = std::ranges::any_of(entries_, [oldId](const Entry& e) { return e.Id() == oldId; });
   if (!known) return 0;
   DropCombination(oldId);
   return RegisterCombination(value);
 }
 
 bool HotkeyManager::DropCombination(std::uint16_t id) {
-  const auto entry = std::ranges::find(entries_, id, &Entry::id);
+  const auto entry = std::ranges::find(entries_, id, &Entry::Id);
   if (entry == entries_.end()) return false;
-  const bool unregistered = Unregister(*entry);
+  const bool unregistered = entry->registration.Release();
   entries_.erase(entry);
   return unregistered;
 }
 
 void HotkeyManager::DropAllCombinations() {
-  while (!entries_.empty()) {
-    Unregister(entries_.back());
-    entries_.pop_back();
-  }
+  // Newest first, as they came.
+  while (!entries_.empty()) entries_.pop_back();
 }
 
 bool HotkeyManager::IsRegisteredCombination(HotkeyValue value) const {
   return std::ranges::any_of(entries_, [value](const Entry& e) { return e.value == value; });
-}
-
-bool HotkeyManager::Unregister(const Entry& entry) {
-  const bool unregistered = ::UnregisterHotKey(Handle(), entry.id) != FALSE;
-  ::GlobalDeleteAtom(entry.id);
-  return unregistered;
 }
 
 LRESULT HotkeyManager::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

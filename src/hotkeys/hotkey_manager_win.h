@@ -10,6 +10,8 @@
 
 #include "hotkeys/hotkey_value.h"
 #include "platform/component.h"
+#include "platform/unique_hotkey_registration.h"
+#include "platform/unique_handle.h"
 #include "platform/window.h"
 
 namespace zelvar {
@@ -38,11 +40,14 @@ class HotkeyManager final : public Component, private Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The registration goes before its atom: members are destroyed in reverse order.
   struct Entry {
     HotkeyValue value;
-    std::uint16_t id;
+    UniqueAtom atom;
+    UniqueHotkeyRegistration registration;
+
+    std::uint16_t Id() const noexcept { return atom.get(); }
   };
-  bool Unregister(const Entry& entry);
 
   std::vector<Entry> entries_;
 };

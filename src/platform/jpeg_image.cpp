@@ -22,6 +22,18 @@ void OnFatalError(j_common_ptr info) {
 
 void IgnoreMessage(j_common_ptr) {}
 
+// Outside the decoder's frame, so that no exception unwinds through setjmp's.
+bool MakeRoom(Image& image) noexcept {
+  try {
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// Every return after jpeg_create_decompress destroys the decoder: its pools hold all the
+// memory it took.
 bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompress_struct& info) {
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -34,12 +46,19 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompre
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  if (std::uint64_t{info.image_width} * info.image_height > kMaxJpegPixels) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
 
   image.width = static_cast<int>(info.output_width);
   image.height = static_cast<int>(info.output_height);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  if (!MakeRoom(image)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   // The row buffer comes from the decoder's own pool, freed with it on every path.
   JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                               info.output_width * 3, 1);
@@ -53,8 +72,11 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompre
     }
   }
   jpeg_finish_decompress(&info);
+  // A cut or corrupt stream is only warned about (the decoder fills in grey): refused,
+  // so the user is not shown half a picture as if it were the whole.
+  const bool whole = errors.base.num_warnings == 0;
   jpeg_destroy_decompress(&info);
-  return true;
+  return whole;
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ struct Image {
   std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row after row from the top
 };
 
-// Empty result for anything that is not a complete, decodable JPEG.
+// Pictures come from files a user may hand over (a language file names one), so a
+// picture that would need more memory than this is refused rather than decoded.
+inline constexpr std::uint64_t kMaxJpegPixels = 4096ull * 4096ull;
+
+// Empty result for anything that is not a complete, undamaged, decodable JPEG of at
+// most kMaxJpegPixels pixels.
 std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes);
 
 }  // namespace zelvar

@@ -1,11 +1,10 @@
 #pragma once
 // The one window base: a Window object is linked to its HWND on WM_NCCREATE and every
 // message is routed to its HandleMessage, which derived windows override to call their
-// named handlers. No exception ever crosses the window procedure.
+// named handlers. No exception ever crosses the window procedure: a handler that throws
+// is reported through the failure reporter, and its message gets the default handling.
 #include <windows.h>
 
-#include <exception>
-#include <functional>
 #include <string>
 
 #include "platform/unique_handle.h"
@@ -35,14 +34,13 @@ class Window {
   Window& operator=(const Window&) = delete;
   virtual ~Window();
 
+  // The window's handle from WM_NCCREATE until WM_NCDESTROY, its teardown included.
   HWND Handle() const noexcept { return window_.get(); }
   bool Exists() const noexcept { return static_cast<bool>(window_); }
 
-  // A handler that threw: the program shows what went wrong and runs on. Set once by
-  // the application; without one the failure is only dropped.
-  static void SetFailureReporter(std::function<void(const std::wstring&)> reporter);
-  // For procedures outside this class (subclassed windows) that catch a handler's failure.
-  static void ReportFailure(const wchar_t* what) noexcept;
+  // Inside a catch block of a window procedure (this one, or a subclass's): queues the
+  // failure being handled with the failure reporter.
+  static void ReportCaughtFailure() noexcept;
 
  protected:
   bool Create(const WindowClass& windowClass, const std::wstring& caption,

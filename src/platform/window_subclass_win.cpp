@@ -2,9 +2,6 @@
 
 #include <commctrl.h>
 
-#include <exception>
-
-#include "platform/text_codec.h"
 #include "platform/window.h"
 
 namespace zelvar {
@@ -34,10 +31,8 @@ LRESULT CALLBACK WindowSubclass::Procedure(HWND window, UINT message, WPARAM wPa
   try {
     LRESULT result = 0;
     if (subclass.handler_(message, wParam, lParam, result)) return result;
-  } catch (const std::exception& failure) {
-    Window::ReportFailure(AnsiToWide(failure.what()).c_str());
   } catch (...) {
-    Window::ReportFailure(L"Unexpected failure");
+    Window::ReportCaughtFailure();
   }
   return ::DefSubclassProc(window, message, wParam, lParam);
 }

@@ -1,16 +1,11 @@
 #include "platform/window.h"
 
+#include <exception>
+
+#include "platform/failure_reporter_win.h"
 #include "platform/text_codec.h"
 
 namespace zelvar {
-namespace {
-
-std::function<void(const std::wstring&)>& FailureReporter() {
-  static std::function<void(const std::wstring&)> reporter;
-  return reporter;
-}
-
-}  // namespace
 
 bool EnsureWindowClass(const WindowClass& windowClass, WNDPROC procedure) {
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
@@ -29,10 +24,6 @@ bool EnsureWindowClass(const WindowClass& windowClass, WNDPROC procedure) {
 
 Window::~Window() { Destroy(); }
 
-void Window::SetFailureReporter(std::function<void(const std::wstring&)> reporter) {
-  FailureReporter() = std::move(reporter);
-}
-
 bool Window::Create(const WindowClass& windowClass, const std::wstring& caption,
                     const WindowPlacement& p) {
   if (Exists() || !EnsureWindowClass(windowClass, &Window::Procedure)) return false;
@@ -44,7 +35,11 @@ bool Window::Create(const WindowClass& windowClass, const std::wstring& caption,
   return created != nullptr;
 }
 
-void Window::Destroy() noexcept { window_.reset(); }
+// The handle stays with the object until WM_NCDESTROY, so the teardown messages reach
+// this window's handlers and the default handling with the window they belong to.
+void Window::Destroy() noexcept {
+  if (Exists() && ::IsWindow(Handle())) ::DestroyWindow(Handle());
+}
 
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultHandling(message, wParam, lParam);
@@ -54,11 +49,17 @@ LRESULT Window::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProcW(Handle(), message, wParam, lParam);
 }
 
-void Window::ReportFailure(const wchar_t* what) noexcept {
+void Window::ReportCaughtFailure() noexcept {
   try {
-    if (FailureReporter()) FailureReporter()(what);
+    throw;
+  } catch (const std::exception& failure) {
+    try {
+      FailureReporter::Queue(AnsiToWide(failure.what()));
+    } catch (...) {
+      FailureReporter::Queue(L"Unexpected failure");
+    }
   } catch (...) {
-    // Nothing more can be done from inside a window procedure.
+    FailureReporter::Queue(L"Unexpected failure");
   }
 }
 
@@ -74,10 +75,9 @@ LRESULT CALLBACK Window::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
   LRESULT result = 0;
   try {
     result = self->HandleMessage(message, wParam, lParam);
-  } catch (const std::exception& failure) {
-    ReportFailure(AnsiToWide(failure.what()).c_str());
   } catch (...) {
-    ReportFailure(L"Unexpected failure");
+    ReportCaughtFailure();
+    result = ::DefWindowProcW(hwnd, message, wParam, lParam);
   }
   if (message == WM_NCDESTROY) {
     // The window is gone; the object may outlive it but must not destroy it again.

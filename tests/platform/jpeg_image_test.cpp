@@ -1,5 +1,7 @@
 #include "platform/jpeg_image.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -8,6 +10,8 @@
 
 namespace zelvar {
 namespace {
+
+constexpr std::array<std::uint8_t, 2> kFrameMarker{0xFF, 0xC0};
 
 std::vector<std::uint8_t> ReadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,8 +47,28 @@ TEST(DecodeJpeg, RefusesDamagedInput) {
   const std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'};
   EXPECT_FALSE(DecodeJpeg(garbage).has_value());
   EXPECT_FALSE(DecodeJpeg({}).has_value());
-  bytes.resize(bytes.size() / 3);  // cut off mid-scan: libjpeg pads, but must not crash
-  (void)DecodeJpeg(bytes);
+  bytes.resize(bytes.size() - 8);  // cut off in its scan: the decoder would pad it with grey
+  EXPECT_FALSE(DecodeJpeg(bytes).has_value());
+}
+
+// The frame header (SOF0: FF C0, length, precision, height, width) says how large the
+// picture is; a header that claims more than the limit is refused before any pixel
+// memory is taken, and one just within it is decoded as far as its data goes.
+TEST(DecodeJpeg, RefusesAPictureLargerThanTheLimit) {
+  auto bytes = ReadFile("fixtures/quadrants.jpg");
+  const auto frame = std::search(bytes.begin(), bytes.end(), kFrameMarker.begin(), kFrameMarker.end());
+  ASSERT_NE(frame, bytes.end());
+  const auto size = static_cast<std::size_t>(frame - bytes.begin()) + 5;
+  const auto claim = [&](std::uint16_t width, std::uint16_t height) {
+    bytes[size] = std::uint8_t(height >> 8);
+    bytes[size + 1] = std::uint8_t(height);
+    bytes[size + 2] = std::uint8_t(width >> 8);
+    bytes[size + 3] = std::uint8_t(width);
+    return DecodeJpeg(bytes);
+  };
+  EXPECT_FALSE(claim(60000, 60000).has_value());
+  EXPECT_FALSE(claim(4097, 4096).has_value());
+  EXPECT_TRUE(claim(16, 16).has_value());
 }
 
 }  // namespace
