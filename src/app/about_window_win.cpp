@@ -54,7 +54,7 @@ struct Link {
 constexpr std::array kLinks{
     Link{MakerLink, web_links::kMakerHome},
     Link{SearchLink, web_links::kSearchHome},
-    Link{PluginSearchLink, web_links::kSearchWinAmpPlugin},
+    Link{PluginSearchLink, web_links::kSearchPlayerPlugin},
     Link{FreeSoftwareSearchLink, web_links::kSearchFreeSoftware},
     Link{GamesLink, web_links::kGames},
 };

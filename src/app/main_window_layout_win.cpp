@@ -93,7 +93,7 @@ std::vector<ControlPlan> Controls() {
   for (const ActionRow* row : rows) {
     controls.push_back({ActionCaption(row->action), ControlKind::Label, kFace, row->label.english,
                         {row->labelAt.x, row->labelAt.y, 0, kLabelHeight}});
-    controls.push_back({HotkeyEntry(row->action), ControlKind::HotKey, kFace, L"",
+    controls.push_back({HotkeyEntry(row->action), ControlKind::Hotkey, kFace, L"",
                         {row->entryAt.x, row->entryAt.y, kEntryWidth, kEntryHeight}});
   }
   controls.insert(controls.end(), std::begin(kFaceBottom), std::end(kFaceBottom));

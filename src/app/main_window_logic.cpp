@@ -17,10 +17,10 @@ void MainWindowLogic::StartUp() {
   LoadStartupState();
   RunStep(startupSteps.ApplyLanguage);
   RunStep(startupSteps.BuildMiniMode);
-  if (!settings_.MiniMode) view_.MinimizeMiniModePanel();
-  view_.SetChecked(CheckItem::TrayMiniMode, settings_.MiniMode);
-  view_.SetChecked(CheckItem::FileMiniMode, settings_.MiniMode);
-  if (settings_.StartWinAmp) player_.SetStarted(true);
+  if (!settings_.ShowMiniModeAtStart) view_.MinimizeMiniModePanel();
+  view_.SetChecked(CheckItem::TrayMiniMode, settings_.ShowMiniModeAtStart);
+  view_.SetChecked(CheckItem::FileMiniMode, settings_.ShowMiniModeAtStart);
+  if (settings_.StartPlayerAtStart) player_.SetStarted(true);
   view_.HideTaskbarButton();
 }
 
@@ -29,7 +29,7 @@ void MainWindowLogic::LoadStartupState() {
   // The main window's creation ran a refresh already; the indicator timer's first tick
   // opens the guard.
   playerSyncReady_ = false;
-  RunStep(startupSteps.LoadHotKeysAtStart);
+  RunStep(startupSteps.LoadHotkeysAtStart);
   RunStep(startupSteps.BuildLanguageList);
   RunStep(startupSteps.LoadSettings);
   RunStep(startupSteps.ShowSettings);
@@ -65,7 +65,7 @@ void MainWindowLogic::ToggleMainWindow() {
   }
   ShowMainWindow(false);
   view_.CommitOptions();
-  view_.SaveHotKeys();
+  view_.SaveHotkeys();
 }
 
 void MainWindowLogic::ToggleMiniMode() {
@@ -82,14 +82,14 @@ void MainWindowLogic::ToggleMiniMode() {
 
 void MainWindowLogic::ExitProgram() {
   // The close request is posted, so the files are written while the player may still run.
-  if (settings_.CloseWinAmp) player_.SetStarted(false);
-  RunStep(exitSteps.WriteHotKeyFile);
+  if (settings_.ClosePlayerAtExit) player_.SetStarted(false);
+  RunStep(exitSteps.WriteHotkeyFile);
   RunStep(exitSteps.WriteSettingsFile);
   view_.EndProgram();
 }
 
 void MainWindowLogic::FormClose() {
-  view_.SaveHotKeys();
+  view_.SaveHotkeys();
   // The close box always leaves the window hidden, so its check mark goes with it.
   ShowMainWindow(false);
   view_.HideTaskbarButton();
@@ -161,7 +161,7 @@ void MainWindowLogic::VolumeUp() { player_.VolumeUp(); }
 void MainWindowLogic::VolumeDown() { player_.VolumeDown(); }
 
 void MainWindowLogic::ShowMainMenu() {
-  view_.SaveHotKeys();
+  view_.SaveHotkeys();
   ShowMainWindow(!view_.Checked(CheckItem::TrayMainWindow));
   view_.HideTaskbarButton();
 }

@@ -49,7 +49,7 @@ class MainWindowLogic {
   void FormClose();
   void OpenAbout();
 
-  void OnHotkeyPressed(HotkeyValue HotKey, std::uint16_t Index);
+  void OnHotkeyPressed(HotkeyValue Hotkey, std::uint16_t Index);
 
   // The Control menu.
   void PlayPauseClicked();

@@ -42,7 +42,7 @@ class MainWindowView {
 
   // Stores the hotkey grid into "HotKeys.dat" and registers the hotkeys again, without
   // asking for a file name.
-  virtual void SaveHotKeys() = 0;
+  virtual void SaveHotkeys() = 0;
   // The option panels' "Ok" as the tray's show/hide item runs it: the option controls
   // become the current settings and no options panel slides in.
   virtual void CommitOptions() = 0;

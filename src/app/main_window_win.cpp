@@ -52,10 +52,10 @@ bool MainWindow::CreateWindowAndControls() {
   BindMenus();
   SetUpTray();
 
-  hotkeys_.OnHotKeyPressed = [this](HotkeyValue HotKey, std::uint16_t Index) {
-    logic_.OnHotkeyPressed(HotKey, Index);
+  hotkeys_.OnHotkeyPressed = [this](HotkeyValue Hotkey, std::uint16_t Index) {
+    logic_.OnHotkeyPressed(Hotkey, Index);
   };
-  logic_.startupSteps.LoadHotKeysAtStart = [this] { RegisterGrid(); };
+  logic_.startupSteps.LoadHotkeysAtStart = [this] { RegisterGrid(); };
   indicatorTimer_.SetOnTimer([this](WindowTimer&) { logic_.RefreshPlayerIndicator(); });
   indicatorTimer_.SetEnabled(true);
   // Its handler comes with the track notices; until then it holds.
@@ -192,7 +192,7 @@ void MainWindow::RegisterGrid() {
   }
 }
 
-void MainWindow::OnGridEdited() { SaveHotKeys(); }
+void MainWindow::OnGridEdited() { SaveHotkeys(); }
 
 void MainWindow::ToggleOptionsPanel(int tab) {
   ToolPanel& chosen = tab == 0 ? basicOptions_ : miniModeOptions_;
@@ -266,7 +266,7 @@ void MainWindow::ShowMessage(const std::wstring& text) {
 }
 
 // The hotkey file comes with the hotkey bindings; until then the grid is registered anew.
-void MainWindow::SaveHotKeys() { RegisterGrid(); }
+void MainWindow::SaveHotkeys() { RegisterGrid(); }
 
 // The commit of the option controls comes with the settings file.
 void MainWindow::CommitOptions() {}

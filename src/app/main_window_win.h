@@ -50,7 +50,7 @@ class MainWindow final : public TableForm, public MainWindowView {
   void HideTaskbarButton() override;
   void HideBalloon() override;
   void ShowMessage(const std::wstring& text) override;
-  void SaveHotKeys() override;
+  void SaveHotkeys() override;
   void CommitOptions() override;
   void ShowAbout() override;
   void EndProgram() override;

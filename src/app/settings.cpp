@@ -4,14 +4,14 @@ namespace zelvar {
 
 Settings DefaultSettings() {
   return {
-      .StartWinAmp = false,
+      .StartPlayerAtStart = false,
       .StartClosePlayer = false,
-      .CloseWinAmp = false,
+      .ClosePlayerAtExit = false,
       .FadeOut = true,
       .BalloonHints = true,
-      .MiniMode = true,
+      .ShowMiniModeAtStart = true,
       .Language = "Magyar",
-      .MiniModePozition = "LeftTop",
+      .MiniModePosition = "LeftTop",
       .MiniModeLeft = "0",
       .MiniModeTop = "0",
       .MiniModeTextColor = "clLime",

@@ -6,19 +6,20 @@
 namespace zelvar {
 
 struct Settings {
-  bool StartWinAmp = false;
-  // The Start/Close WinAmp action also closes a running player; otherwise it only starts one.
+  bool StartPlayerAtStart = false;  // key "StartWinAmp"
+  // The Start/Close WinAmp action also closes a running player; otherwise it only starts
+  // one. Key "StartCloseWinAmp".
   bool StartClosePlayer = false;
-  bool CloseWinAmp = false;
-  bool FadeOut = false;
-  bool BalloonHints = false;
-  bool MiniMode = false;
-  std::string Language;
-  std::string MiniModePozition;  // key "MiniMode.Pozition"
-  std::string MiniModeLeft;      // key "MiniMode.Left"
-  std::string MiniModeTop;       // key "MiniMode.Top"
-  std::string MiniModeTextColor; // key "MiniMode.TextColor"
-  std::string MiniModeColor;     // key "MiniMode.Color"
+  bool ClosePlayerAtExit = false;    // key "CloseWinAmp"
+  bool FadeOut = false;              // key "FadeOut"
+  bool BalloonHints = false;         // key "BalloonHints"
+  bool ShowMiniModeAtStart = false;  // key "MiniMode"
+  std::string Language;              // key "Language"
+  std::string MiniModePosition;      // key "MiniMode.Pozition"
+  std::string MiniModeLeft;          // key "MiniMode.Left"
+  std::string MiniModeTop;           // key "MiniMode.Top"
+  std::string MiniModeTextColor;     // key "MiniMode.TextColor"
+  std::string MiniModeColor;         // key "MiniMode.Color"
 
   bool operator==(const Settings&) const = default;
 };

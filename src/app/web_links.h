@@ -5,7 +5,7 @@ namespace zelvar::web_links {
 
 inline constexpr wchar_t kMakerHome[] = L"https://zelvar.example.org/";
 inline constexpr wchar_t kSearchHome[] = L"https://duckduckgo.com/";
-inline constexpr wchar_t kSearchWinAmpPlugin[] = L"https://duckduckgo.com/?q=WinAmp+plugin";
+inline constexpr wchar_t kSearchPlayerPlugin[] = L"https://duckduckgo.com/?q=WinAmp+plugin";
 inline constexpr wchar_t kSearchFreeSoftware[] = L"https://duckduckgo.com/?q=free+software";
 inline constexpr wchar_t kGames[] = L"https://www.gog.com/";
 

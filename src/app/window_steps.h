@@ -17,7 +17,7 @@ struct StartupSteps {
   WindowStep PrepareLanguages;
   // Fills the hotkey grid, registers the thirteen hotkeys and hands the main window's
   // logic their registration ids.
-  WindowStep LoadHotKeysAtStart;
+  WindowStep LoadHotkeysAtStart;
   WindowStep BuildLanguageList;
   WindowStep LoadSettings;
   WindowStep ShowSettings;
@@ -27,7 +27,7 @@ struct StartupSteps {
 
 // In the order the exit command runs them.
 struct ExitSteps {
-  WindowStep WriteHotKeyFile;
+  WindowStep WriteHotkeyFile;
   WindowStep WriteSettingsFile;
 };
 

@@ -20,7 +20,7 @@ HotkeyManager::HotkeyManager(Component* owner, std::string name) : Component(own
 }
 
 HotkeyManager::~HotkeyManager() {
-  OnHotKeyPressed = nullptr;
+  OnHotkeyPressed = nullptr;
   DropAllCombinations();
   Destroy();
 }
@@ -65,9 +65,9 @@ bool HotkeyManager::IsRegisteredCombination(HotkeyValue value) const {
 }
 
 LRESULT HotkeyManager::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_HOTKEY && OnHotKeyPressed) {
+  if (message == WM_HOTKEY && OnHotkeyPressed) {
     const HotkeyValue value = FromHotkeyMessage(lParam);
-    if (IsRegisteredCombination(value)) OnHotKeyPressed(value, LOWORD(wParam));
+    if (IsRegisteredCombination(value)) OnHotkeyPressed(value, LOWORD(wParam));
   }
   return DefaultHandling(message, wParam, lParam);
 }

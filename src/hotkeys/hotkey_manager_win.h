@@ -16,7 +16,7 @@
 
 namespace zelvar {
 
-using HotkeyPressedEvent = std::function<void(HotkeyValue HotKey, std::uint16_t Index)>;
+using HotkeyPressedEvent = std::function<void(HotkeyValue Hotkey, std::uint16_t Index)>;
 
 class HotkeyManager final : public Component, private Window {
  public:
@@ -34,7 +34,7 @@ class HotkeyManager final : public Component, private Window {
   void DropAllCombinations();
   bool IsRegisteredCombination(HotkeyValue value) const;
 
-  HotkeyPressedEvent OnHotKeyPressed;
+  HotkeyPressedEvent OnHotkeyPressed;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

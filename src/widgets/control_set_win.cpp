@@ -45,7 +45,7 @@ StandardClass StandardClassOf(ControlKind kind) {
       return {WC_COMBOBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL};
     case ControlKind::NumberEdit:
       return {WC_EDITW, WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::HotKey:
+    case ControlKind::Hotkey:
       return {HOTKEY_CLASSW, WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE};
     default:
       return {nullptr, 0};

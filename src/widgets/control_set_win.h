@@ -39,7 +39,7 @@ enum class ControlKind {
   SortedListBox,
   DropDownCombo,  // an edit with a list that drops down; the height is that of the open list
   NumberEdit,    // an edit for digits with an up-down control at its right
-  HotKey,
+  Hotkey,
 };
 
 template <typename Key>

@@ -82,7 +82,7 @@ TEST(HotkeyDispatch, APressRunsOnlyTheActionItCameFor) {
   LogicHarness h;
   h.ShowPlayerRunning(true);
   const std::uint16_t pressed = LogicHarness::IdOf(Action::ShowMainMenu);
-  h.view.onSaveHotKeys = [&] {
+  h.view.onSaveHotkeys = [&] {
     h.logic.SetRegistrationId(Action::ShowMainMenu, 0xD000);
     h.logic.SetRegistrationId(Action::Shuffling, pressed);
     h.logic.SetRegistrationId(Action::StartClosePlayer, pressed);

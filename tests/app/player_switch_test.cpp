@@ -46,7 +46,7 @@ struct TwoClicksCase {
 
 // Two clicks on a "WinAmp started" menu item between two refreshes: the first is
 // guarded, the second only ever starts the player.
-TEST(ClickGuard, WinAmpStartedItemActsOncePerRefresh) {
+TEST(ClickGuard, PlayerRunningItemActsOncePerRefresh) {
   const TwoClicksCase cases[] = {
       {false, false, {}, {"Started:=true"}},
       {false, true, {}, {"Started:=true"}},

@@ -50,9 +50,9 @@ void RecordingView::ShowMessage(const std::wstring& text) {
   log_.push_back("ShowMessage:" + std::string(text.begin(), text.end()));
 }
 
-void RecordingView::SaveHotKeys() {
+void RecordingView::SaveHotkeys() {
   log_.push_back("SaveHotKeys");
-  if (onSaveHotKeys) onSaveHotKeys();
+  if (onSaveHotkeys) onSaveHotkeys();
 }
 
 }  // namespace zelvar

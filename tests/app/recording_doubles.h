@@ -49,8 +49,8 @@ class RecordingView final : public MainWindowView {
 
   std::map<CheckItem, bool> checks{{CheckItem::TrayMiniMode, true}, {CheckItem::FileMiniMode, true}};
   bool mainWindowActive = false;
-  // Runs inside SaveHotKeys, after it is logged: the hotkeys are registered anew there.
-  std::function<void()> onSaveHotKeys;
+  // Runs inside SaveHotkeys, after it is logged: the hotkeys are registered anew there.
+  std::function<void()> onSaveHotkeys;
 
   bool Checked(CheckItem item) const override;
   void SetChecked(CheckItem item, bool checked) override;
@@ -63,7 +63,7 @@ class RecordingView final : public MainWindowView {
   void HideTaskbarButton() override { log_.push_back("HideTaskbarButton"); }
   void HideBalloon() override { log_.push_back("HideBalloon"); }
   void ShowMessage(const std::wstring& text) override;
-  void SaveHotKeys() override;
+  void SaveHotkeys() override;
   void CommitOptions() override { log_.push_back("CommitOptions"); }
   void ShowAbout() override { log_.push_back("ShowAbout"); }
   void EndProgram() override { log_.push_back("EndProgram"); }

@@ -46,16 +46,16 @@ TEST(WindowHandlers, ShowAndPutAwayTheWindows) {
 }
 
 TEST(ExitCommand, ClosesThePlayerBeforeWritingBothFilesThenEnds) {
-  for (bool closeWinAmp : {true, false}) {
-    SCOPED_TRACE(closeWinAmp);
+  for (bool closePlayer : {true, false}) {
+    SCOPED_TRACE(closePlayer);
     LogicHarness h;
     h.player.started = true;
-    h.logic.CurrentSettings().CloseWinAmp = closeWinAmp;
-    h.logic.exitSteps.WriteHotKeyFile = [&] { h.log.push_back("WriteHotKeyFile"); };
+    h.logic.CurrentSettings().ClosePlayerAtExit = closePlayer;
+    h.logic.exitSteps.WriteHotkeyFile = [&] { h.log.push_back("WriteHotKeyFile"); };
     h.logic.exitSteps.WriteSettingsFile = [&] { h.log.push_back("WriteSettingsFile"); };
     h.logic.ExitProgram();
     CallLog expected{"WriteHotKeyFile", "WriteSettingsFile", "EndProgram"};
-    if (closeWinAmp) expected.insert(expected.begin(), "Started:=false");
+    if (closePlayer) expected.insert(expected.begin(), "Started:=false");
     EXPECT_EQ(h.log, expected);
   }
 }
@@ -68,7 +68,7 @@ TEST(ExitCommand, EndsEvenWithoutFileSteps) {
 
 struct StartUpCase {
   bool miniMode;
-  bool startWinAmp;
+  bool startPlayer;
   CallLog afterSteps;
 };
 
@@ -80,17 +80,17 @@ TEST(StartUp, RunsTheStepsInOrderThenFollowsTheLoadedSettings) {
         "HideTaskbarButton"}},
   };
   for (const StartUpCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "MiniMode " << c.miniMode << ", StartWinAmp " << c.startWinAmp);
+    SCOPED_TRACE(testing::Message() << "MiniMode " << c.miniMode << ", StartWinAmp " << c.startPlayer);
     LogicHarness h;
     StartupSteps& steps = h.logic.startupSteps;
     const auto logged = [&h](const char* name) { return [&h, name] { h.log.push_back(name); }; };
     steps.PrepareLanguages = logged("PrepareLanguages");
-    steps.LoadHotKeysAtStart = logged("LoadHotKeysAtStart");
+    steps.LoadHotkeysAtStart = logged("LoadHotKeysAtStart");
     steps.BuildLanguageList = logged("BuildLanguageList");
     steps.LoadSettings = [&] {
       h.log.push_back("LoadSettings");
-      h.logic.CurrentSettings().MiniMode = c.miniMode;
-      h.logic.CurrentSettings().StartWinAmp = c.startWinAmp;
+      h.logic.CurrentSettings().ShowMiniModeAtStart = c.miniMode;
+      h.logic.CurrentSettings().StartPlayerAtStart = c.startPlayer;
     };
     steps.ShowSettings = logged("ShowSettings");
     steps.ApplyLanguage = logged("ApplyLanguage");

@@ -27,10 +27,10 @@ struct Press {
   std::uint16_t index;
 };
 
-class HotKeyManagerTest : public ::testing::Test {
+class HotkeyManagerTest : public ::testing::Test {
  protected:
-  HotKeyManagerTest() {
-    manager.OnHotKeyPressed = [this](HotkeyValue hotKey, std::uint16_t index) {
+  HotkeyManagerTest() {
+    manager.OnHotkeyPressed = [this](HotkeyValue hotKey, std::uint16_t index) {
       presses.push_back({hotKey, index});
     };
   }
@@ -100,7 +100,7 @@ class HotKeyManagerTest : public ::testing::Test {
   std::vector<Press> presses;
 };
 
-TEST_F(HotKeyManagerTest, PressingARegisteredCombinationRaisesItsValueAndId) {
+TEST_F(HotkeyManagerTest, PressingARegisteredCombinationRaisesItsValueAndId) {
   const std::uint16_t id = manager.RegisterCombination(kAltS);
   ASSERT_NE(id, 0);
   EXPECT_EQ(::GlobalFindAtomW(L"HotKeyManagerHotKey32851"), id);
@@ -110,7 +110,7 @@ TEST_F(HotKeyManagerTest, PressingARegisteredCombinationRaisesItsValueAndId) {
   EXPECT_EQ(press->index, id);
 }
 
-TEST_F(HotKeyManagerTest, RegisteringAValueTwiceFailsAndKeepsTheFirst) {
+TEST_F(HotkeyManagerTest, RegisteringAValueTwiceFailsAndKeepsTheFirst) {
   const std::uint16_t id = manager.RegisterCombination(kCtrlF9);
   ASSERT_NE(id, 0);
   EXPECT_EQ(manager.RegisterCombination(kCtrlF9), 0);
@@ -123,7 +123,7 @@ TEST_F(HotKeyManagerTest, RegisteringAValueTwiceFailsAndKeepsTheFirst) {
   EXPECT_EQ(::GlobalFindAtomW(L"HotKeyManagerHotKey16504"), 0);
 }
 
-TEST_F(HotKeyManagerTest, ReplacingAnUnknownIdRegistersNothing) {
+TEST_F(HotkeyManagerTest, ReplacingAnUnknownIdRegistersNothing) {
   ASSERT_NE(manager.RegisterCombination(kAltS), 0);
   for (std::uint16_t unknown : {std::uint16_t{0}, std::uint16_t{0xBEEF}}) {
     EXPECT_EQ(manager.ReplaceCombination(unknown, kShiftF10), 0) << unknown;
@@ -133,7 +133,7 @@ TEST_F(HotKeyManagerTest, ReplacingAnUnknownIdRegistersNothing) {
   EXPECT_TRUE(manager.IsRegisteredCombination(kAltS));
 }
 
-TEST_F(HotKeyManagerTest, AfterAReplaceOnlyTheNewCombinationIsHeard) {
+TEST_F(HotkeyManagerTest, AfterAReplaceOnlyTheNewCombinationIsHeard) {
   const std::uint16_t oldId = manager.RegisterCombination(kAltS);
   ASSERT_NE(oldId, 0);
   const std::uint16_t newId = manager.ReplaceCombination(oldId, kShiftF10);
@@ -149,14 +149,14 @@ TEST_F(HotKeyManagerTest, AfterAReplaceOnlyTheNewCombinationIsHeard) {
   EXPECT_EQ(press->index, newId);
 }
 
-TEST_F(HotKeyManagerTest, ACombinationTakenElsewhereIsRefusedWithoutALeftoverAtom) {
+TEST_F(HotkeyManagerTest, ACombinationTakenElsewhereIsRefusedWithoutALeftoverAtom) {
   const UniqueWindow other = OtherWindow();
   ASSERT_TRUE(::RegisterHotKey(other.get(), 7, MOD_CONTROL, VK_F9));
   EXPECT_EQ(manager.RegisterCombination(kCtrlF9), 0);
   EXPECT_EQ(::GlobalFindAtomW(L"HotKeyManagerHotKey16504"), 0);
 }
 
-TEST_F(HotKeyManagerTest, DropReportsWhetherTheIdWasRegistered) {
+TEST_F(HotkeyManagerTest, DropReportsWhetherTheIdWasRegistered) {
   const std::uint16_t id = manager.RegisterCombination(kAltS);
   ASSERT_NE(id, 0);
   EXPECT_FALSE(manager.DropCombination(0));
@@ -165,7 +165,7 @@ TEST_F(HotKeyManagerTest, DropReportsWhetherTheIdWasRegistered) {
   EXPECT_TRUE(FreeForOthers(kAltS));
 }
 
-TEST_F(HotKeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
+TEST_F(HotkeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
   ASSERT_NE(manager.RegisterCombination(kAltS), 0);
   HWND window = ManagerWindow();
   ASSERT_NE(window, nullptr);
@@ -177,7 +177,7 @@ TEST_F(HotKeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
   EXPECT_EQ(presses.size(), 1u);
 }
 
-TEST(HotKeyManagerLifetime, DestructionReleasesEveryRegistrationAndAtom) {
+TEST(HotkeyManagerLifetime, DestructionReleasesEveryRegistrationAndAtom) {
   {
     HotkeyManager manager(nullptr, "hotkeys_");
     ASSERT_NE(manager.RegisterCombination(kAltS), 0);

@@ -85,9 +85,9 @@ int PlayerWindowCount() {
 
 std::wstring TemporaryFolder() { return fs::temp_directory_path().wstring() + L'\\'; }
 
-class WinAmpCtrTest : public ::testing::Test {
+class PlayerControllerTest : public ::testing::Test {
  protected:
-  WinAmpCtrTest() {
+  PlayerControllerTest() {
     controller.OnTrackChange = [this](Component& sender) {
       EXPECT_EQ(&sender, &controller);
       events.push_back("track");
@@ -123,7 +123,7 @@ class WinAmpCtrTest : public ::testing::Test {
   std::vector<std::string> events;
 };
 
-TEST_F(WinAmpCtrTest, PropertiesReadWhatThePlayerDoes) {
+TEST_F(PlayerControllerTest, PropertiesReadWhatThePlayerDoes) {
   DemoPlayer player;
   EXPECT_TRUE(controller.Started());
   EXPECT_EQ(controller.PlayState(), TPlayState::psStop);
@@ -158,7 +158,7 @@ TEST_F(WinAmpCtrTest, PropertiesReadWhatThePlayerDoes) {
   controller.NextTrack();  // dropped, and at once
 }
 
-TEST_F(WinAmpCtrTest, EachOperationReachesThePlayerItsOwnWay) {
+TEST_F(PlayerControllerTest, EachOperationReachesThePlayerItsOwnWay) {
   DemoPlayer player;
   const struct {
     const char* name;
@@ -188,7 +188,7 @@ TEST_F(WinAmpCtrTest, EachOperationReachesThePlayerItsOwnWay) {
   }
 }
 
-TEST_F(WinAmpCtrTest, PlayAndPauseStepsInEveryStateAndWithAnEmptyPlaylist) {
+TEST_F(PlayerControllerTest, PlayAndPauseStepsInEveryStateAndWithAnEmptyPlaylist) {
   DemoPlayer player;
   enum Setup { kStopped, kPlaying, kPaused, kEmpty };
   const struct {
@@ -220,7 +220,7 @@ TEST_F(WinAmpCtrTest, PlayAndPauseStepsInEveryStateAndWithAnEmptyPlaylist) {
   }
 }
 
-TEST_F(WinAmpCtrTest, TrackNumberPlaysThatEntryFromItsStartWhateverPlayedBefore) {
+TEST_F(PlayerControllerTest, TrackNumberPlaysThatEntryFromItsStartWhateverPlayedBefore) {
   DemoPlayer player;
   for (const bool playing : {true, false}) {
     player.Control(ControlCommand::kPlayEntry, 0);
@@ -238,7 +238,7 @@ TEST_F(WinAmpCtrTest, TrackNumberPlaysThatEntryFromItsStartWhateverPlayedBefore)
   }
 }
 
-TEST_F(WinAmpCtrTest, StartedStartsTheRegisteredPlayerInEitherRegistryView) {
+TEST_F(PlayerControllerTest, StartedStartsTheRegisteredPlayerInEitherRegistryView) {
   for (const RegistryView view : {RegistryView::k32Bit, RegistryView::k64Bit}) {
     SCOPED_TRACE(view == RegistryView::k32Bit ? "32-bit view" : "64-bit view");
     DemoPlayer player({.registryViews = {view}, .start = false});
@@ -249,7 +249,7 @@ TEST_F(WinAmpCtrTest, StartedStartsTheRegisteredPlayerInEitherRegistryView) {
   }
 }
 
-TEST_F(WinAmpCtrTest, StartedNeverRunsAProgramNamedByTheFolderUpToItsBlank) {
+TEST_F(PlayerControllerTest, StartedNeverRunsAProgramNamedByTheFolderUpToItsBlank) {
   DemoPlayer player({.start = false});
   // "...\Demo Player\Winamp.exe" read up to its blank names "...\Demo.exe".
   const std::wstring planted = TemporaryFolder() + L"Demo.exe";
@@ -262,7 +262,7 @@ TEST_F(WinAmpCtrTest, StartedNeverRunsAProgramNamedByTheFolderUpToItsBlank) {
   ::DeleteFileW(planted.c_str());
 }
 
-TEST_F(WinAmpCtrTest, StartedWhileRunningOnlyAsksAndFalsePostsTheExit) {
+TEST_F(PlayerControllerTest, StartedWhileRunningOnlyAsksAndFalsePostsTheExit) {
   DemoPlayer player;
   EXPECT_EQ(MessagesOf(player, [&] { controller.SetStarted(true); }), std::vector{Asked(0)});
   PumpFor(300);
@@ -278,7 +278,7 @@ TEST_F(WinAmpCtrTest, StartedWhileRunningOnlyAsksAndFalsePostsTheExit) {
 }
 
 // Without an uninstall entry the player is looked for on the PATH, and only there.
-TEST_F(WinAmpCtrTest, StartedWithoutRegistryEntryFindsThePlayerOnThePathOnly) {
+TEST_F(PlayerControllerTest, StartedWithoutRegistryEntryFindsThePlayerOnThePathOnly) {
   DemoPlayer player({.registryViews = {}, .start = false});
   std::wstring folder = player.Folder();
   folder.pop_back();
@@ -300,7 +300,7 @@ TEST_F(WinAmpCtrTest, StartedWithoutRegistryEntryFindsThePlayerOnThePathOnly) {
   ::SetEnvironmentVariableW(L"PATH", previousPath);
 }
 
-TEST_F(WinAmpCtrTest, PollReportsTrackAndListChangesWithTheTracksTag) {
+TEST_F(PlayerControllerTest, PollReportsTrackAndListChangesWithTheTracksTag) {
   DemoPlayer player;
   EXPECT_THAT(NextEvents(), ElementsAre("list", "track"));
   EXPECT_EQ(controller.TrackData(), (TTrackData{.Tagged = true,
@@ -330,7 +330,7 @@ TEST_F(WinAmpCtrTest, PollReportsTrackAndListChangesWithTheTracksTag) {
   EXPECT_THAT(NextEvents(), ElementsAre("list", "track"));
 }
 
-TEST_F(WinAmpCtrTest, HungPlayerCausesNoChangeAndNoFreeze) {
+TEST_F(PlayerControllerTest, HungPlayerCausesNoChangeAndNoFreeze) {
   DemoPlayer player;
   NextEvents();
   constexpr DWORD kHangMs = 2000;
@@ -354,7 +354,7 @@ TEST_F(WinAmpCtrTest, HungPlayerCausesNoChangeAndNoFreeze) {
   EXPECT_EQ(controller.TrackData().Title, "Padded                        ");
 }
 
-TEST_F(WinAmpCtrTest, PlaylistIsFoundInTheFolderThePlayersPathsIniNames) {
+TEST_F(PlayerControllerTest, PlaylistIsFoundInTheFolderThePlayersPathsIniNames) {
   const fs::path lists = fs::temp_directory_path() / L"Zelvar playlists";
   fs::create_directories(lists);
   {
@@ -367,7 +367,7 @@ TEST_F(WinAmpCtrTest, PlaylistIsFoundInTheFolderThePlayersPathsIniNames) {
   fs::remove_all(lists);
 }
 
-TEST_F(WinAmpCtrTest, ShortOrUnreadableTrackFilesGiveTheUntaggedData) {
+TEST_F(PlayerControllerTest, ShortOrUnreadableTrackFilesGiveTheUntaggedData) {
   DemoPlayer player({.start = false});
   const fs::path tracks = fs::path(player.Folder()) / L"Sample Tracks";
   std::ofstream(tracks / L"07 Short.mp3", std::ios::binary) << "TAG short file";

@@ -83,7 +83,7 @@ class TrayIconTest : public ::testing::Test {
     return log;
   }
 
-  TestForm form{"Form3"};
+  TestForm form{"owner"};
   RecordingShell shell;
   std::vector<std::string> log;
   ObservedTrayIcon icon{&form, shell, log};

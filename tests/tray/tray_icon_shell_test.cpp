@@ -98,7 +98,7 @@ TEST_F(TrayIconTest, TheIconComesBackWhenTheTaskbarIsMadeAnew) {
   ASSERT_NE(taskbarCreated, 0u);
   // A second icon that is not shown must stay away.
   test::RecordingShell hiddenShell;
-  TrayIcon hidden(&form, "TrayIcon2", hiddenShell);
+  TrayIcon hidden(&form, "hiddenIcon", hiddenShell);
   hidden.SetHint(L"hidden");
 
   // The restarted shell knows no icons.

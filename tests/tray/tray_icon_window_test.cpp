@@ -69,7 +69,7 @@ TEST_F(TrayIconWindowTest, TheOwnersMinimiseCommandGoesToTheTrayOnlyWithAHandler
 }
 
 TEST(TrayIconStartup, AStartupHandlerCanKeepTheMainFormHidden) {
-  test::TestForm form("Form2");
+  test::TestForm form("panel");
   form.Show();
   test::RecordingShell shell;
   TrayIcon icon(&form, "trayIcon_", shell);

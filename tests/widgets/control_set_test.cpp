@@ -20,7 +20,7 @@ enum class OtherKey { Caption };
 
 constexpr ControlPlan kTable[] = {
     {Key::Caption, Label, 0, L"Play/Pause", {32, 8, 0, 15}},
-    {Key::Entry, HotKey, 0, L"", {32, 24, 73, 21}},
+    {Key::Entry, Hotkey, 0, L"", {32, 24, 73, 21}},
     {Key::Frame, GroupBox, 0, L"Position", {12, 100, 264, 176}},
     {Key::FirstRadio, RadioButton, 0, L"", {20, 116, 16, 16}},
     {Key::SecondRadio, RadioButton, 0, L"", {252, 116, 16, 16}},
