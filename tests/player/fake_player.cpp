@@ -35,10 +35,6 @@ void FakePlayer::SetBusy(bool busy) {
   }
 }
 
-std::wstring FakePlayer::PlaylistPath() const {
-  return pathsIniFolder.value_or(installFolder) + L"winamp.m3u";
-}
-
 PlayerAnswer FakePlayer::Ask(PlayerQuery query) {
   calls.push_back(Asked(query));
   if (!running) return 0;
@@ -64,7 +60,7 @@ bool FakePlayer::Request(PlayerRequest request, std::int32_t argument) {
   calls.push_back(Requested(request, argument));
   if (!running) return true;
   if (busyRequests.contains(request)) return false;
-  if (request == PlayerRequest::kWritePlaylist && playlistText) files[PlaylistPath()] = *playlistText;
+  if (request == PlayerRequest::kWritePlaylist && playlistText) files[writesPlaylistTo] = *playlistText;
   return true;
 }
 

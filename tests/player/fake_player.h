@@ -48,10 +48,10 @@ class FakePlayer final : public PlayerWindow, public PlayerInstallation {
   std::optional<std::wstring> pathsIniFolder;
   std::map<std::wstring, std::string> files;
   std::map<std::string, TagBlock> tagBlocks;
-  // What the player writes on the write-playlist request, into the folder its
-  // "paths.ini" names, else its installation folder.
+  // What the player writes on the write-playlist request, and where: each test says
+  // where the real player would write, so the controller's own choice is checked.
   std::optional<std::string> playlistText;
-  std::wstring PlaylistPath() const;
+  std::wstring writesPlaylistTo = L"C:\\PROGRAM FILES\\WINAMP\\winamp.m3u";
 
   std::vector<PlayerCall> calls;
   std::vector<std::wstring> runFolders;

@@ -36,8 +36,8 @@ class PlayerControllerTest : public ::testing::Test {
                         {"C:\\Music\\c.mp3", TitledBlock("Third")}};
   }
 
-  void KeepPlaylist(const std::wstring& folder, const std::vector<std::string>& trackFiles) {
-    player.files[folder + L"winamp.m3u"] = ExtendedM3u(trackFiles);
+  void KeepPlaylist(const std::wstring& path, const std::vector<std::string>& trackFiles) {
+    player.files[path] = ExtendedM3u(trackFiles);
   }
 
   // A running player with two entries, the first current, that Zelvar has seen.
@@ -206,7 +206,7 @@ TEST_F(PlayerControllerTest, StartedStartsOrClosesOnlyWhatNeedsIt) {
 
 TEST_F(PlayerControllerTest, FirstPollWithoutPlayerReportsTheFirstEntryOfTheLastPlaylist) {
   player.running = false;
-  KeepPlaylist(player.installFolder, {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+  KeepPlaylist(L"C:\\PROGRAM FILES\\WINAMP\\winamp.m3u", {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
   EXPECT_THAT(PollOnce(), ElementsAre("track"));
   EXPECT_EQ(controller.TrackData(), TrackDataFromBlock(TitledBlock("First")));
   EXPECT_THAT(PollOnce(), IsEmpty());
@@ -276,8 +276,8 @@ TEST_F(PlayerControllerTest, MissingPlaylistIsAskedForBeforeItIsRead) {
 TEST_F(PlayerControllerTest, PlaylistInTheFolderOfPathsIniComesFirst) {
   player.running = true;
   player.pathsIniFolder = L"C:\\Users\\me\\AppData\\Roaming\\Winamp\\";
-  KeepPlaylist(player.installFolder, {"C:\\Music\\a.mp3"});
-  KeepPlaylist(*player.pathsIniFolder, {"C:\\Music\\c.mp3"});
+  KeepPlaylist(L"C:\\PROGRAM FILES\\WINAMP\\winamp.m3u", {"C:\\Music\\a.mp3"});
+  KeepPlaylist(L"C:\\Users\\me\\AppData\\Roaming\\Winamp\\winamp.m3u", {"C:\\Music\\c.mp3"});
   PollOnce();
   EXPECT_EQ(controller.TrackData().Title, "Third");
 }
