@@ -1,7 +1,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +9,7 @@
 #include "minimode/minimode_panel_win.h"
 #include "platform/application.h"
 #include "platform/failure_reporter_win.h"
-#include "platform/text_codec.h"
+#include "platform/program_guard_win.h"
 
 namespace {
 
@@ -54,21 +53,4 @@ int RunProgram() {
 
 }  // namespace
 
-// Nothing that fails at start-up or after the message loop ends may reach
-// std::terminate: the user gets one message saying what failed, and the program ends.
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  std::wstring failure;
-  try {
-    return RunProgram();
-  } catch (const std::exception& caught) {
-    try {
-      failure = AnsiToWide(caught.what());
-    } catch (...) {
-      failure = L"out of memory";
-    }
-  } catch (...) {
-    failure = L"an unexpected failure";
-  }
-  ShowFailure(L"Zelvar could not go on: " + failure + L".");
-  return 1;
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return RunGuarded(RunProgram, ShowFailure); }
