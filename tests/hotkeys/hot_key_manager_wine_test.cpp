@@ -166,7 +166,7 @@ TEST_F(HotKeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
   PumpFor(200);
   EXPECT_TRUE(presses.empty());
   ::PostMessageW(window, WM_HOTKEY, 0x1234, MAKELPARAM(MOD_ALT, 'S'));
-  PumpFor(200);
+  EXPECT_TRUE(PumpUntil([this] { return !presses.empty(); }));
   EXPECT_EQ(presses.size(), 1u);
 }
 
