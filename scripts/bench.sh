@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and without sanitizers (build/bench), runs them and
-# judges each speed goal as a ratio against a baseline timed in the same run.
-# Exits 1 when a goal is missed.
+# Builds the benchmarks optimised and without sanitizers (build/bench, or the folder
+# ZELVAR_BENCH_DIR names, as for build.sh), runs them and judges each speed goal as a
+# ratio against a baseline timed in the same run. Exits 1 when a goal is missed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir=$root/build/bench
-jobs=${ZELVAR_JOBS:-$(nproc)}
+dir=${ZELVAR_BENCH_DIR:-$root/build/bench}
 
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZELVAR_BENCH=ON -DZELVAR_TESTS=OFF \
-  >/dev/null
-cmake --build "$dir" --target player_bench -j"$jobs" >/dev/null
+"$root/scripts/install-deps.sh" native
+"$root/scripts/build.sh" bench >/dev/null
 
 # Repetitions run interleaved, and the fastest CPU time of each benchmark counts: the
 # figure that other work on a shared machine disturbs least.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds one or both builds: ./scripts/build.sh [native|win|all]
+# Configures and builds one build: ./scripts/build.sh [native|win|bench|all]
 #   native: Linux, AddressSanitizer and UBSan, the portable code and its tests (build/native)
 #   win:    x86_64 Windows with mingw-w64: Zelvar.exe, the demo player, the Wine suites (build/win)
+#   bench:  Linux, optimised and without sanitizers, the benchmarks alone (build/bench)
+#   all:    native and win
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 which=${1:-all}
@@ -9,24 +11,55 @@ jobs=${ZELVAR_JOBS:-$(nproc)}
 # Other build folders (say, for a second checkout's work in the same tree) by name.
 native_dir=${ZELVAR_NATIVE_DIR:-$root/build/native}
 win_dir=${ZELVAR_WIN_DIR:-$root/build/win}
+bench_dir=${ZELVAR_BENCH_DIR:-$root/build/bench}
 
+# CMake keeps a folder's first configuration in its cache and would ignore a changed
+# option or toolchain file; so the arguments (with the toolchain file's contents) of the
+# last configuration are kept beside the cache, and any change configures afresh.
 configure() { # dir, cmake args...
   local dir=$1; shift
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$dir" -G "Unix Makefiles" "$@" >/dev/null
+  local stamp=$dir/zelvar-configure.txt wanted arg
+  wanted=$(
+    printf '%s\n' "$@"
+    for arg in "$@"; do
+      case $arg in -DCMAKE_TOOLCHAIN_FILE=*) sha256sum "${arg#*=}" ;; esac
+    done
+  )
+  if [ -f "$dir/CMakeCache.txt" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$wanted" ]; then
+    return
   fi
+  local fresh=()
+  [ ! -f "$dir/CMakeCache.txt" ] || fresh=(--fresh)
+  rm -f "$stamp"
+  cmake "${fresh[@]}" -S "$root" -B "$dir" -G "Unix Makefiles" "$@" >/dev/null
+  printf '%s\n' "$wanted" >"$stamp"
 }
 
-if [ "$which" = native ] || [ "$which" = all ]; then
-  configure "$native_dir" -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON -DZELVAR_BENCH=ON
+build_native() {
+  configure "$native_dir" -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON -DZELVAR_BENCH=OFF
   cmake --build "$native_dir" -j"$jobs"
-fi
+}
 
-if [ "$which" = win ] || [ "$which" = all ]; then
+build_win() {
+  local jpeg_prefix
   jpeg_prefix=$("$root/scripts/build-libjpeg.sh")
   configure "$win_dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DZELVAR_DEPS_PREFIX="$jpeg_prefix" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh"
   cmake --build "$win_dir" -j"$jobs"
-fi
+}
+
+build_bench() {
+  configure "$bench_dir" -DCMAKE_BUILD_TYPE=Release -DZELVAR_SANITIZE=OFF -DZELVAR_BENCH=ON \
+    -DZELVAR_TESTS=OFF
+  cmake --build "$bench_dir" -j"$jobs"
+}
+
+case $which in
+  native) build_native ;;
+  win) build_win ;;
+  bench) build_bench ;;
+  all) build_native; build_win ;;
+  *) echo "usage: $0 [native|win|bench|all]" >&2; exit 2 ;;
+esac

@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive only, everything the two builds and the tests need.
+# Installs, from Debian's archive only, what one or both builds and their tests need:
+#   ./scripts/install-deps.sh [native|win|all]
 # Quiet and quick when everything is already there, so every script can call it first.
 set -euo pipefail
+which=${1:-all}
 
-packages=(
+native_packages=(
   cmake make g++ pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev imagemagick
+)
+# GoogleTest's sources come from the googletest package; libjpeg-turbo's from its source
+# package (dpkg-dev unpacks it).
+win_packages=(
+  cmake make googletest imagemagick
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev
-  wine wine64 xvfb xdotool x11-utils imagemagick
+  wine wine64 xvfb xdotool x11-utils
   dpkg-dev fakeroot
 )
 
+case $which in
+  native) packages=("${native_packages[@]}") ;;
+  win) packages=("${win_packages[@]}") ;;
+  all) packages=("${native_packages[@]}" "${win_packages[@]}") ;;
+  *) echo "usage: $0 [native|win|all]" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
@@ -24,6 +38,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_ apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[ "$which" != native ] || exit 0
 
 # The Windows build of libjpeg-turbo comes from Debian's source package, so the
 # archive's source index has to be known to apt.

@@ -10,23 +10,22 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/wine-lib.sh"
 win_dir=${ZELVAR_WIN_DIR:-$root/build/win}
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" win
 "$root/scripts/build.sh" win
-
-wine_env "$root/build/run-prefix"
-wine_prefix_ensure
 
 # Zelvar keeps its files beside its program: give it a folder of its own.
 app_dir="$root/build/run"
 mkdir -p "$app_dir"
 cp "$win_dir/bin/Zelvar.exe" "$app_dir/"
 
+wine_session_begin
 headless=0
 if [ -z "${DISPLAY:-}" ]; then
   headless=1
   xvfb_start
 fi
-trap wine_session_end EXIT
+wine_env "$root/build/run-prefix"
+wine_prefix_ensure
 
 # On a private display there is no desktop: Wine draws one, with a taskbar and a tray.
 desktop_width=1280

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine with its own display: ctest's emulator for the
 # Windows build. The program gets a Wine prefix no other running program uses (one of a
-# small pool beside the build, each made once with wineboot), hence its own wineserver;
-# that wineserver, everything started in it and the Xvfb are ended when it returns.
+# small pool beside the build, each made once with wineboot), hence its own wineserver,
+# registry and temporary folder; that wineserver, everything started in it and the Xvfb
+# are ended when it returns. Such a desktop is there to be changed: the program is told
+# so by ZELVAR_DISPOSABLE_DESKTOP=1, without which the Windows suites run no case.
 set -uo pipefail
 source "$(dirname "$0")/wine-lib.sh"
 
@@ -10,22 +12,28 @@ program=$1; shift
 build_dir=$(cd "$(dirname "$program")" && while [ "$PWD" != / ] && [ ! -f CMakeCache.txt ]; do cd ..; done; pwd)
 [ -f "$build_dir/CMakeCache.txt" ] || build_dir=$zelvar_root/build/win
 
-# Hotkeys, atoms and the tray belong to a wineserver: programs run side by side (two
-# ctest runs at once) must not share one.
+wine_session_begin
+
+# Hotkeys, atoms, the tray and the registry belong to a wineserver: programs run side by
+# side (ctest -j, or two ctest runs at once) must not share one. When every prefix of
+# the pool is taken, the program waits for one.
+slots=8
 slot_lock=
-for slot in 0 1 2 3 4 5 6 7; do
+for ((slot = 0; slot < slots; slot++)); do
   exec {slot_lock}>"$build_dir/wine-prefix-$slot.inuse"
-  if flock -n "$slot_lock"; then break; fi
+  flock -n "$slot_lock" && break
   exec {slot_lock}>&-
   slot_lock=
 done
-[ -n "$slot_lock" ] || { echo "every Wine prefix of $build_dir is in use" >&2; exit 1; }
+if [ -z "$slot_lock" ]; then
+  slot=$(($$ % slots))
+  exec {slot_lock}>"$build_dir/wine-prefix-$slot.inuse"
+  wine_session_run flock "$slot_lock" || exit 1
+fi
 
+xvfb_start || exit 1
 wine_env "$build_dir/wine-prefix-$slot"
 wine_prefix_ensure || exit 1
 
-xvfb_start || exit 1
-trap wine_session_end EXIT
-trap 'exit 130' INT TERM
-
-wine "$program" "$@"
+export ZELVAR_DISPOSABLE_DESKTOP=1
+wine_session_run wine "$program" "$@"

@@ -17,7 +17,7 @@
 #include "menu_picture_win.h"
 #include "player/player_window.h"
 #include "support/demo_player_fixture_win.h"
-#include "tray/tray_test_support.h"
+#include "support/message_pump_win.h"
 #include "wine_tray_win.h"
 #include "zelvar_program_win.h"
 
@@ -29,6 +29,8 @@ using demoplayer::LoggedMessage;
 using demoplayer::Way;
 using test_support::DemoPlayer;
 using test_support::DemoPlayerSetup;
+using test_support::PumpFor;
+using test_support::PumpUntil;
 
 constexpr DWORD kActionMilliseconds = 3000;
 // A hotkey handled twice would have sent its second copy by now.

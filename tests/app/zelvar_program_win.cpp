@@ -1,12 +1,11 @@
 #include "zelvar_program_win.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/text_codec.h"
-#include "tray/tray_test_support.h"
+#include "support/message_pump_win.h"
+#include "support/test_folders_win.h"
 #include "wine_tray_win.h"
 
 namespace zelvar::test {
@@ -19,25 +18,6 @@ constexpr DWORD kEndMilliseconds = 5000;
 // The grid registers its hotkeys in the order of its rows; Alt+F, Volume Down, is the
 // last. The hotkey manager names each registration's global atom after its value.
 constexpr wchar_t kLastHotkeyAtom[] = L"HotKeyManagerHotKey32838";
-
-// The build names the program as its host sees it: under Wine a Unix path, which drive
-// Z: maps; built on Windows itself, a Windows path already.
-fs::path BuiltProgram() {
-  std::wstring path = AnsiToWide(ZELVAR_PROGRAM);
-  if (path.starts_with(L'/')) path.insert(0, L"Z:");
-  std::replace(path.begin(), path.end(), L'/', L'\\');
-  return path;
-}
-
-fs::path FreshFolder() {
-  wchar_t temporary[MAX_PATH + 1] = {};
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, temporary);
-  if (length == 0 || length > MAX_PATH) throw std::runtime_error("no temporary folder");
-  const fs::path folder = fs::path(temporary) / L"Zelvar e2e";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
@@ -73,10 +53,10 @@ BOOL CALLBACK CheckChild(HWND window, LPARAM lParam) {
 }  // namespace
 
 ZelvarProgram::ZelvarProgram() {
-  const fs::path folder = FreshFolder();
+  const fs::path folder = test_support::FreshTemporaryFolder(L"Zelvar e2e");
   folder_ = folder.wstring();
   const fs::path program = folder / L"Zelvar.exe";
-  fs::copy_file(BuiltProgram(), program);
+  fs::copy_file(test_support::BuildPath(ZELVAR_PROGRAM), program);
 
   std::wstring commandLine = L'"' + program.wstring() + L'"';
   STARTUPINFOW startup{sizeof startup};
@@ -90,7 +70,7 @@ ZelvarProgram::ZelvarProgram() {
   processId_ = started.dwProcessId;
 
   ::WaitForInputIdle(process_.get(), kReadyMilliseconds);
-  const bool ready = PumpUntil(
+  const bool ready = test_support::PumpUntil(
       [this] {
         return !Running() || (::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId));
       },

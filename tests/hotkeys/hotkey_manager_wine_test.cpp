@@ -1,6 +1,7 @@
 // The hotkey manager against Wine's real RegisterHotKey, global atoms and key presses.
 #include "hotkeys/hotkey_manager_win.h"
 #include "platform/unique_handle.h"
+#include "support/message_pump_win.h"
 
 #include <windows.h>
 
@@ -12,6 +13,9 @@
 
 namespace zelvar {
 namespace {
+
+using test_support::PumpFor;
+using test_support::PumpUntil;
 
 constexpr HotkeyValue kAltS = 0x8000 | 'S';   // 32851
 constexpr HotkeyValue kCtrlF9 = 0x4000 | VK_F9;
@@ -35,17 +39,6 @@ class HotkeyManagerTest : public ::testing::Test {
     };
   }
 
-  // Handles messages until a press arrives or the time is up.
-  static void PumpFor(DWORD milliseconds, const std::vector<Press>* stopWhenFilled = nullptr) {
-    const DWORD end = ::GetTickCount() + milliseconds;
-    while (static_cast<LONG>(end - ::GetTickCount()) > 0) {
-      MSG message;
-      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
-      if (stopWhenFilled && !stopWhenFilled->empty()) return;
-      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-  }
-
   static void Type(HotkeyValue value) {
     std::vector<WORD> keys;
     if (value & kCtrlBit) keys.push_back(VK_CONTROL);
@@ -61,7 +54,7 @@ class HotkeyManagerTest : public ::testing::Test {
   std::optional<Press> PressAndWait(HotkeyValue value) {
     presses.clear();
     Type(value);
-    PumpFor(3000, &presses);
+    PumpUntil([this] { return !presses.empty(); });
     PumpFor(50);  // anything that would arrive twice
     if (presses.empty()) return std::nullopt;
     EXPECT_EQ(presses.size(), 1u);
@@ -173,7 +166,7 @@ TEST_F(HotkeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
   PumpFor(200);
   EXPECT_TRUE(presses.empty());
   ::PostMessageW(window, WM_HOTKEY, 0x1234, MAKELPARAM(MOD_ALT, 'S'));
-  PumpFor(200);
+  EXPECT_TRUE(PumpUntil([this] { return !presses.empty(); }));
   EXPECT_EQ(presses.size(), 1u);
 }
 

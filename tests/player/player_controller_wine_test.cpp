@@ -17,6 +17,8 @@
 
 #include "platform/unique_handle.h"
 #include "support/demo_player_fixture_win.h"
+#include "support/message_pump_win.h"
+#include "support/test_folders_win.h"
 
 namespace zelvar {
 namespace {
@@ -27,7 +29,11 @@ using demoplayer::LoggedMessage;
 using demoplayer::Way;
 using test_support::DemoPlayer;
 using test_support::DemoPlayerSetup;
+using test_support::PumpFor;
+using test_support::PumpUntil;
 using test_support::RegistryView;
+using test_support::TemporaryFolder;
+using test_support::WaitUntil;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -44,46 +50,11 @@ LoggedMessage Sent(UINT message, std::int64_t wParam, std::int64_t lParam) {
 LoggedMessage Posted(std::int64_t command) { return {Way::kPosted, WM_COMMAND, command, 0}; }
 LoggedMessage Asked(std::int64_t request) { return Sent(WM_USER, 0, request); }
 
-// Handles this thread's messages, the poll timer's among them, until `done` or the time is
-// up; false then. `longestDispatch`, when given, grows to the longest any message took.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = kEventWaitMs,
-               ULONGLONG* longestDispatch = nullptr) {
-  const ULONGLONG until = ::GetTickCount64() + milliseconds;
-  for (;;) {
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      const ULONGLONG start = ::GetTickCount64();
-      ::DispatchMessageW(&message);
-      if (longestDispatch) *longestDispatch = std::max(*longestDispatch, ::GetTickCount64() - start);
-      if (::GetTickCount64() >= until) return done();
-    }
-    if (done()) return true;
-    if (::GetTickCount64() >= until) return false;
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-}
-
-void PumpFor(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
-}
-
-// Waits without handling messages, so that no poll runs meanwhile.
-bool WaitUntil(const std::function<bool()>& done, DWORD milliseconds = kEventWaitMs) {
-  const ULONGLONG until = ::GetTickCount64() + milliseconds;
-  while (!done()) {
-    if (::GetTickCount64() >= until) return false;
-    ::Sleep(10);
-  }
-  return true;
-}
-
 int PlayerWindowCount() {
   int count = 0;
   for (HWND window = nullptr; (window = ::FindWindowExW(nullptr, window, L"Winamp v1.x", nullptr));) ++count;
   return count;
 }
-
-std::wstring TemporaryFolder() { return fs::temp_directory_path().wstring() + L'\\'; }
 
 class PlayerControllerTest : public ::testing::Test {
  protected:
@@ -252,7 +223,7 @@ TEST_F(PlayerControllerTest, StartedStartsTheRegisteredPlayerInEitherRegistryVie
 TEST_F(PlayerControllerTest, StartedNeverRunsAProgramNamedByTheFolderUpToItsBlank) {
   DemoPlayer player({.start = false});
   // "...\Demo Player\Winamp.exe" read up to its blank names "...\Demo.exe".
-  const std::wstring planted = TemporaryFolder() + L"Demo.exe";
+  const std::wstring planted = (TemporaryFolder() / L"Demo.exe").wstring();
   ASSERT_TRUE(::CopyFileW(player.ProgramFile().c_str(), planted.c_str(), FALSE));
   controller.SetStarted(true);
   EXPECT_TRUE(player.WaitForWindow(kEventWaitMs));
@@ -355,7 +326,7 @@ TEST_F(PlayerControllerTest, HungPlayerCausesNoChangeAndNoFreeze) {
 }
 
 TEST_F(PlayerControllerTest, PlaylistIsFoundInTheFolderThePlayersPathsIniNames) {
-  const fs::path lists = fs::temp_directory_path() / L"Zelvar playlists";
+  const fs::path lists = TemporaryFolder() / L"Zelvar playlists";
   fs::create_directories(lists);
   {
     DemoPlayer player({.pathsIni = "[Winamp]\r\nm3udir=%TEMP%\\Zelvar playlists\r\n"});

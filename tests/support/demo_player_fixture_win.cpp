@@ -1,12 +1,12 @@
 #include "support/demo_player_fixture_win.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/text_codec.h"
+#include "support/message_pump_win.h"
+#include "support/test_folders_win.h"
 
 namespace zelvar::test_support {
 namespace {
@@ -19,31 +19,9 @@ constexpr DWORD kStartMilliseconds = 10000;
 constexpr DWORD kEndMilliseconds = 5000;
 constexpr DWORD kControlMilliseconds = 5000;
 constexpr DWORD kLogMilliseconds = 5000;
-constexpr DWORD kPollMilliseconds = 10;
-
-// The build names the player's folder as its host sees it: under Wine a Unix path,
-// which drive Z: maps; built on Windows itself, a Windows path already.
-std::wstring BuildPlayerFolder() {
-  std::wstring folder = AnsiToWide(ZELVAR_DEMO_PLAYER_DIR);
-  if (folder.starts_with(L'/')) folder.insert(0, L"Z:");
-  std::replace(folder.begin(), folder.end(), L'/', L'\\');
-  return folder + L'\\';
-}
-
-std::wstring TemporaryFolder() {
-  wchar_t path[MAX_PATH + 1] = {};
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, path);
-  if (length == 0 || length > MAX_PATH) throw std::runtime_error("no temporary folder");
-  wchar_t longPath[MAX_PATH + 1] = {};
-  // The long form, so that the path compares equal to the one the running player reports.
-  const DWORD longLength = ::GetLongPathNameW(path, longPath, MAX_PATH + 1);
-  return longLength == 0 || longLength > MAX_PATH ? path : longPath;
-}
 
 // Only what an installation holds: no log or playlist of an earlier run comes along.
 void CopyPlayer(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::create_directories(to);
   for (const wchar_t* file : {demoplayer::kProgramFileName, demoplayer::kUninstallerFileName}) {
     fs::copy_file(from / file, to / file);
   }
@@ -90,9 +68,9 @@ void WaitOrKill(HANDLE process) {
 }  // namespace
 
 DemoPlayer::DemoPlayer(DemoPlayerSetup setup)
-    : folder_(TemporaryFolder() + setup.folderName + L'\\'),
+    : folder_(FreshTemporaryFolder(setup.folderName).wstring() + L'\\'),
       controlMessage_(::RegisterWindowMessageW(demoplayer::kControlMessageName)) {
-  CopyPlayer(BuildPlayerFolder(), folder_);
+  CopyPlayer(BuildPath(ZELVAR_DEMO_PLAYER_DIR), folder_);
   if (!setup.pathsIni.empty()) {
     std::ofstream(fs::path(folder_) / L"paths.ini", std::ios::binary) << setup.pathsIni;
   }
@@ -143,12 +121,7 @@ HWND DemoPlayer::Window() const {
 }
 
 bool DemoPlayer::WaitForWindow(DWORD milliseconds) const {
-  const ULONGLONG until = ::GetTickCount64() + milliseconds;
-  while (!Window()) {
-    if (::GetTickCount64() >= until) return false;
-    ::Sleep(kPollMilliseconds);
-  }
-  return true;
+  return WaitUntil([this] { return Window() != nullptr; }, milliseconds);
 }
 
 std::vector<UniqueKernelHandle> DemoPlayer::Processes() {
@@ -184,12 +157,13 @@ std::vector<demoplayer::LoggedMessage> DemoPlayer::Log() const {
 }
 
 std::vector<demoplayer::LoggedMessage> DemoPlayer::WaitForLog(std::size_t count) const {
-  const ULONGLONG until = ::GetTickCount64() + kLogMilliseconds;
-  auto log = Log();
-  while (log.size() < count && ::GetTickCount64() < until) {
-    ::Sleep(kPollMilliseconds);
-    log = Log();
-  }
+  std::vector<demoplayer::LoggedMessage> log;
+  WaitUntil(
+      [&] {
+        log = Log();
+        return log.size() >= count;
+      },
+      kLogMilliseconds);
   return log;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "player/player_window.h"
 #include "support/demo_player_fixture_win.h"
+#include "support/message_pump_win.h"
 
 namespace zelvar::test_support {
 namespace {
@@ -243,8 +244,7 @@ TEST_F(DemoPlayerProtocol, SetEntryChoosesTheEntryWithoutStartingIt) {
 TEST_F(DemoPlayerProtocol, PositionRunsWithTheClockAndTheNextTrackFollows) {
   Enter(kPlaying);
   ASSERT_EQ(Ask(PlayerRequest::kJumpToPosition, kFirstTrackMilliseconds - 300), 0);
-  const ULONGLONG until = ::GetTickCount64() + 3000;
-  while (Ask(PlayerQuery::kPlaylistPosition) == 0 && ::GetTickCount64() < until) ::Sleep(20);
+  WaitUntil([this] { return Ask(PlayerQuery::kPlaylistPosition) != 0; });
   EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), 1);
   EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kPlaying);
 }
@@ -292,8 +292,7 @@ TEST_F(DemoPlayerProtocol, AHungPlayerLetsBoundedSendsTimeOut) {
 
   // Once it runs again, it does what was posted meanwhile.
   const LoggedMessage play{Way::kPosted, WM_COMMAND, N(PlayerCommand::kPlay), 0};
-  const ULONGLONG until = ::GetTickCount64() + 5000;
-  while (std::ranges::count(player_.Log(), play) == 0 && ::GetTickCount64() < until) ::Sleep(20);
+  WaitUntil([&] { return std::ranges::count(player_.Log(), play) > 0; });
   EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kPlaying);
 }
 
@@ -417,8 +416,7 @@ TEST_F(DemoPlayerProtocol, LogsEveryMessageWithItsWay) {
 
 TEST_F(DemoPlayerProtocol, ExitCommandClosesThePlayer) {
   PostCommand(PlayerCommand::kExit);
-  const ULONGLONG until = ::GetTickCount64() + 5000;
-  while (player_.Window() && ::GetTickCount64() < until) ::Sleep(20);
+  WaitUntil([this] { return !player_.Window(); });
   EXPECT_FALSE(player_.Window());
   EXPECT_EQ(player_.Log().back(), (LoggedMessage{Way::kPosted, WM_COMMAND, N(PlayerCommand::kExit), 0}));
 }

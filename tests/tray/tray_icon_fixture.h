@@ -77,7 +77,7 @@ class TrayIconTest : public ::testing::Test {
 
   // Handles messages until the log holds `count` entries, and a little longer, so that
   // an entry too many shows.
-  std::vector<std::string> LogAfter(std::size_t count, DWORD timeoutMs = 3000) {
+  std::vector<std::string> LogAfter(std::size_t count, DWORD timeoutMs = test_support::kWaitMilliseconds) {
     PumpUntil([&] { return log.size() >= count; }, timeoutMs);
     PumpFor(50);
     return log;

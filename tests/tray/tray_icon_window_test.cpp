@@ -39,8 +39,8 @@ TEST_F(TrayIconWindowTest, MinimisingTheApplicationPutsItIntoTheTray) {
 
 TEST_F(TrayIconWindowTest, WithoutMinimizeToTrayTheMainFormOnlyMinimises) {
   Application::Instance().Minimize();
-  test::PumpFor(200);
-  EXPECT_TRUE(::IsIconic(ApplicationWindow()));
+  EXPECT_TRUE(PumpUntil([] { return ::IsIconic(ApplicationWindow()) != FALSE; }));
+  test::PumpFor(100);  // a move into the tray would come right after
   EXPECT_TRUE(::IsWindowVisible(ApplicationWindow()));
 }
 

@@ -1,38 +1,19 @@
 #pragma once
-// What the tray suites share: a bounded message pump, a shell that records what reaches
-// it and still makes the real call, and a form to own the tray icon.
+// What the tray suites share: a shell that records what reaches it and still makes the
+// real call, and a form to own the tray icon.
 #include <windows.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/form.h"
+#include "support/message_pump_win.h"
 #include "tray/notify_icon_shell.h"
 
 namespace zelvar::test {
 
-// Handles messages until `done` answers true or the time is up; answers `done`.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 3000) {
-  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
-  for (;;) {
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-    if (done()) return true;
-    const ULONGLONG now = ::GetTickCount64();
-    if (now >= end) return false;
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 10)),
-                                QS_ALLINPUT);
-  }
-}
-
-inline void PumpFor(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
-}
+using test_support::PumpFor;
+using test_support::PumpUntil;
 
 enum class ShellCall { Add, Modify, Delete, SetVersion };
 

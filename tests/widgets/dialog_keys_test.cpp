@@ -25,7 +25,7 @@ TEST(DialogKeys, TabMovesTheFocusInAWindowThatHasThem) {
     ::SetFocus(from);
     ::PostMessageW(from, WM_KEYDOWN, VK_TAB, 0);
     ::PostMessageW(from, WM_KEYUP, VK_TAB, 0xC0000000);
-    test::PumpUntil([] { return false; }, 100);
+    test::PumpFor(100);
     return ::GetFocus();
   };
   ASSERT_EQ((::SetFocus(first), ::GetFocus()), first) << "the window cannot take the focus here";

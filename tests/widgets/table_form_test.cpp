@@ -97,7 +97,7 @@ TEST_F(TableFormTest, CommandsThatNoControlSentReachTheForm) {
   ::SetForegroundWindow(form.Handle());
   ::SetFocus(button);
   ::PostMessageW(button, WM_KEYDOWN, VK_ESCAPE, 0);
-  test::PumpUntil([this] { return form.commands.size() >= 2; }, 500);
+  test::PumpUntil([this] { return form.commands.size() >= 2; });
   EXPECT_EQ(form.commands, (std::vector<UINT>{1005, IDCANCEL}));
 }
 

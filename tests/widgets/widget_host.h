@@ -3,10 +3,10 @@
 // for them and records the notifications they send it.
 #include <windows.h>
 
-#include <functional>
 #include <vector>
 
 #include "platform/window.h"
+#include "support/message_pump_win.h"
 
 namespace zelvar::test {
 
@@ -45,19 +45,8 @@ class WidgetHost final : public Window {
   }
 };
 
-// Handles this thread's messages until `done` or the time is up; answers `done()`.
-inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 2000) {
-  const ULONGLONG end = ::GetTickCount64() + timeoutMs;
-  while (!done() && ::GetTickCount64() < end) {
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&message);
-      ::DispatchMessageW(&message);
-    }
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-  return done();
-}
+using test_support::PumpFor;
+using test_support::PumpUntil;
 
 inline LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
