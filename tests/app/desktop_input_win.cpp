@@ -33,6 +33,12 @@ void PressKeys(std::initializer_list<WORD> keys) {
   Send(inputs);
 }
 
+void ChooseMenuItem(std::size_t item) {
+  PressKeys({VK_HOME});
+  for (std::size_t step = 0; step < item; ++step) PressKeys({VK_DOWN});
+  PressKeys({VK_RETURN});
+}
+
 void ClickAt(POINT at, MouseButton button) {
   ::SetCursorPos(at.x, at.y);
   const bool left = button == MouseButton::Left;

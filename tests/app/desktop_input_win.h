@@ -3,12 +3,18 @@
 // and menu choices for whichever program the pointer or the keyboard focus is at.
 #include <windows.h>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace zelvar::test {
 
 // Presses the keys in order and lets them go in the reverse order: {VK_MENU, 'S'} is Alt+S.
 void PressKeys(std::initializer_list<WORD> keys);
+
+// Chooses an item of the open menu as a user does without the mouse: Home selects its
+// first item, each Down the next one, stepping over separators, and Return chooses.
+// `item` counts the items the keyboard stops at, from 0.
+void ChooseMenuItem(std::size_t item);
 
 enum class MouseButton { Left, Right };
 

@@ -110,6 +110,22 @@ HWND ZelvarProgram::OpenMenu() const {
   return search.found;
 }
 
+GUITHREADINFO ZelvarProgram::WindowThreadInfo() const {
+  GUITHREADINFO info{sizeof info};
+  const HWND main = MainWindow();
+  if (!main || !::GetGUIThreadInfo(::GetWindowThreadProcessId(main, nullptr), &info)) return {sizeof info};
+  return info;
+}
+
+bool ZelvarProgram::WaitUntilIdle(DWORD milliseconds) const {
+  DWORD_PTR ignored = 0;
+  return ::SendMessageTimeoutW(MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &ignored) != 0;
+}
+
+bool ZelvarProgram::InMenuMode() const { return (WindowThreadInfo().flags & GUI_INMENUMODE) != 0; }
+
+HWND ZelvarProgram::ActiveWindow() const { return WindowThreadInfo().hwndActive; }
+
 bool ZelvarProgram::PlayerIndicatorChecked() const {
   HWND checkBox = nullptr;
   if (const HWND main = MainWindow()) ::EnumChildWindows(main, &CheckChild, reinterpret_cast<LPARAM>(&checkBox));

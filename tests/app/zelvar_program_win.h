@@ -32,6 +32,14 @@ class ZelvarProgram {
   static constexpr UINT kTrayIconId = 1;
   // A popup menu of the program that is open now; nullptr when none is.
   HWND OpenMenu() const;
+  // Returns once the program's window thread has finished the message it was handling (a
+  // message sent to it is handled only between two of its own); false when it has not
+  // within the time.
+  bool WaitUntilIdle(DWORD milliseconds) const;
+  // Whether the program's window thread is working a menu: a popup menu or its menu bar.
+  bool InMenuMode() const;
+  // The active window of the program's window thread; nullptr when it has none.
+  HWND ActiveWindow() const;
 
   // The "WinAmp started" check box of the main window, as it answers BM_GETCHECK.
   bool PlayerIndicatorChecked() const;
@@ -39,6 +47,9 @@ class ZelvarProgram {
  private:
   // Ends the program by force if it still runs and deletes its folder.
   void EndAndRemove();
+  // What the system tells of the thread that runs the program's windows; all empty when
+  // the program has no windows.
+  GUITHREADINFO WindowThreadInfo() const;
 
   std::wstring folder_;
   UniqueKernelHandle process_;

@@ -4,6 +4,7 @@
 #include "player/player_controller_win.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,12 +19,14 @@
 #include "platform/unique_handle.h"
 #include "support/demo_player_fixture_win.h"
 #include "support/message_pump_win.h"
+#include "support/player_messages.h"
 #include "support/test_folders_win.h"
 
 namespace zelvar {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace test_support::player_messages;
 using demoplayer::ControlCommand;
 using demoplayer::LoggedMessage;
 using demoplayer::Way;
@@ -37,10 +40,10 @@ using test_support::WaitUntil;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The bound of a send to the player, and what a busy machine may add to it.
+// The controller's bound on a send to the player.
 constexpr ULONGLONG kBoundMs = 200;
-constexpr ULONGLONG kSlackMs = 150;
-constexpr DWORD kEventWaitMs = 5000;
+// How long a case waits for what must come.
+constexpr DWORD kEventWaitMs = 10000;
 // A command the player does not know: it only logs it.
 constexpr WPARAM kMarkerCommand = 39999;
 
@@ -50,10 +53,41 @@ LoggedMessage Sent(UINT message, std::int64_t wParam, std::int64_t lParam) {
 LoggedMessage Posted(std::int64_t command) { return {Way::kPosted, WM_COMMAND, command, 0}; }
 LoggedMessage Asked(std::int64_t request) { return Sent(WM_USER, 0, request); }
 
-int PlayerWindowCount() {
+// The poll's ticks a pump handled (the poll's timer is this thread's only one), and how
+// long the longest of them kept the thread.
+struct PollTicks {
   int count = 0;
-  for (HWND window = nullptr; (window = ::FindWindowExW(nullptr, window, L"Winamp v1.x", nullptr));) ++count;
-  return count;
+  ULONGLONG longest = 0;
+
+  test_support::DispatchObserver Counter() {
+    return [this](const MSG& message, ULONGLONG took) {
+      if (message.message != WM_TIMER) return;
+      ++count;
+      longest = std::max(longest, took);
+    };
+  }
+};
+
+// Handles messages until the poll has ticked `count` times more.
+void PumpPolls(int count) {
+  PollTicks ticks;
+  EXPECT_TRUE(PumpUntil([&] { return ticks.count >= count; }, kEventWaitMs, ticks.Counter())) << "the poll stopped";
+}
+
+// How many processes run this program file now.
+int RunningCopies(const std::wstring& programFile) {
+  const UniqueFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{sizeof entry};
+  int copies = 0;
+  for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry)) {
+    const UniqueKernelHandle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+    std::wstring image(MAX_PATH * 2, L'\0');
+    auto length = static_cast<DWORD>(image.size());
+    if (!process || !::QueryFullProcessImageNameW(process.get(), 0, image.data(), &length)) continue;
+    image.resize(length);
+    if (::lstrcmpiW(image.c_str(), programFile.c_str()) == 0) ++copies;
+  }
+  return copies;
 }
 
 class PlayerControllerTest : public ::testing::Test {
@@ -82,11 +116,12 @@ class PlayerControllerTest : public ::testing::Test {
     return {log.begin() + static_cast<std::ptrdiff_t>(before), log.end() - 1};
   }
 
-  // The events the next change raises, with anything that would come twice.
+  // The events the next change raises, with anything that would come twice: with the
+  // same poll or one of the next few.
   std::vector<std::string> NextEvents() {
     events.clear();
     PumpUntil([&] { return !events.empty(); });
-    PumpFor(100);
+    PumpPolls(3);
     return std::exchange(events, {});
   }
 
@@ -102,11 +137,14 @@ TEST_F(PlayerControllerTest, PropertiesReadWhatThePlayerDoes) {
   player.Control(ControlCommand::kPlayEntry, 2);
   EXPECT_EQ(controller.PlayState(), TPlayState::psPlay);
   EXPECT_EQ(controller.TrackNumber(), 3);
+  const ULONGLONG moved = ::GetTickCount64();
   controller.SetTrackTime(61000);
   player.Control(ControlCommand::kPause);
+  // Paused, the position stays where it got to after the move (the player's clock is ours).
+  const auto played = static_cast<std::int32_t>(::GetTickCount64() - moved);
   EXPECT_EQ(controller.PlayState(), TPlayState::psPause);
   EXPECT_GE(controller.TrackTime(), 61000);
-  EXPECT_LT(controller.TrackTime(), 62000);
+  EXPECT_LE(controller.TrackTime(), 61000 + played);
 
   controller.SetPlaySequence(TPlaySequence::psqRandom);
   EXPECT_EQ(controller.PlaySequence(), TPlaySequence::psqRandom);
@@ -136,23 +174,23 @@ TEST_F(PlayerControllerTest, EachOperationReachesThePlayerItsOwnWay) {
     std::function<void()> action;
     std::vector<LoggedMessage> expected;
   } cases[] = {
-      {"Started", [&] { (void)controller.Started(); }, {Asked(0)}},
-      {"PlayState", [&] { (void)controller.PlayState(); }, {Asked(104)}},
-      {"TrackTime", [&] { (void)controller.TrackTime(); }, {Asked(105)}},
-      {"TrackTime :=", [&] { controller.SetTrackTime(1500); }, {Sent(WM_USER, 1500, 106)}},
-      {"TrackNumber", [&] { (void)controller.TrackNumber(); }, {Asked(125)}},
-      {"PlaySequence", [&] { (void)controller.PlaySequence(); }, {Asked(250)}},
-      {"PlaySequence :=", [&] { controller.SetPlaySequence(TPlaySequence::psqRandom); }, {Sent(WM_USER, 1, 252)}},
-      {"PreviousTrack", [&] { controller.PreviousTrack(); }, {Posted(40044)}},
-      {"NextTrack", [&] { controller.NextTrack(); }, {Posted(40048)}},
-      {"ToggleRepeat", [&] { controller.ToggleRepeat(); }, {Posted(40022)}},
-      {"SkipBack5Sec", [&] { controller.SkipBack5Sec(); }, {Posted(40144)}},
-      {"SkipForward5Sec", [&] { controller.SkipForward5Sec(); }, {Posted(40148)}},
-      {"VolumeUp", [&] { controller.VolumeUp(); }, {Sent(WM_COMMAND, 40058, 0)}},
-      {"VolumeDown", [&] { controller.VolumeDown(); }, {Sent(WM_COMMAND, 40059, 0)}},
-      {"PlayState := psStop", [&] { controller.SetPlayState(TPlayState::psStop); }, {Posted(40047)}},
+      {"Started", [&] { (void)controller.Started(); }, {Asked(kVersion)}},
+      {"PlayState", [&] { (void)controller.PlayState(); }, {Asked(kPlayingState)}},
+      {"TrackTime", [&] { (void)controller.TrackTime(); }, {Asked(kOutputTime)}},
+      {"TrackTime :=", [&] { controller.SetTrackTime(1500); }, {Sent(WM_USER, 1500, kJumpToTime)}},
+      {"TrackNumber", [&] { (void)controller.TrackNumber(); }, {Asked(kPlaylistPosition)}},
+      {"PlaySequence", [&] { (void)controller.PlaySequence(); }, {Asked(kShuffle)}},
+      {"PlaySequence :=", [&] { controller.SetPlaySequence(TPlaySequence::psqRandom); }, {Sent(WM_USER, 1, kSetShuffle)}},
+      {"PreviousTrack", [&] { controller.PreviousTrack(); }, {Posted(kPreviousTrack)}},
+      {"NextTrack", [&] { controller.NextTrack(); }, {Posted(kNextTrack)}},
+      {"ToggleRepeat", [&] { controller.ToggleRepeat(); }, {Posted(kToggleRepeat)}},
+      {"SkipBack5Sec", [&] { controller.SkipBack5Sec(); }, {Posted(kBack5Seconds)}},
+      {"SkipForward5Sec", [&] { controller.SkipForward5Sec(); }, {Posted(kForward5Seconds)}},
+      {"VolumeUp", [&] { controller.VolumeUp(); }, {Sent(WM_COMMAND, kVolumeUp, 0)}},
+      {"VolumeDown", [&] { controller.VolumeDown(); }, {Sent(WM_COMMAND, kVolumeDown, 0)}},
+      {"PlayState := psStop", [&] { controller.SetPlayState(TPlayState::psStop); }, {Posted(kStop)}},
       // Stopped, the player stops at once instead of fading out.
-      {"StopWithFadeOut", [&] { controller.StopWithFadeOut(); }, {Posted(40147)}},
+      {"StopWithFadeOut", [&] { controller.StopWithFadeOut(); }, {Posted(kFadeOutAndStop)}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MessagesOf(player, c.action), c.expected) << c.name;
@@ -168,13 +206,13 @@ TEST_F(PlayerControllerTest, PlayAndPauseStepsInEveryStateAndWithAnEmptyPlaylist
     std::vector<LoggedMessage> expected;
     TPlayState after;
   } cases[] = {
-      {kStopped, TPlayState::psPlay, {Asked(124), Asked(104), Posted(40045)}, TPlayState::psPlay},
-      {kPaused, TPlayState::psPlay, {Asked(124), Asked(104), Posted(40046)}, TPlayState::psPlay},
-      {kPlaying, TPlayState::psPlay, {Asked(124), Asked(104)}, TPlayState::psPlay},
-      {kEmpty, TPlayState::psPlay, {Asked(124)}, TPlayState::psStop},
-      {kPlaying, TPlayState::psPause, {Asked(104), Posted(40046)}, TPlayState::psPause},
-      {kPaused, TPlayState::psPause, {Asked(104)}, TPlayState::psPause},
-      {kStopped, TPlayState::psPause, {Asked(104)}, TPlayState::psStop},
+      {kStopped, TPlayState::psPlay, {Asked(kPlaylistLength), Asked(kPlayingState), Posted(kPlay)}, TPlayState::psPlay},
+      {kPaused, TPlayState::psPlay, {Asked(kPlaylistLength), Asked(kPlayingState), Posted(kPause)}, TPlayState::psPlay},
+      {kPlaying, TPlayState::psPlay, {Asked(kPlaylistLength), Asked(kPlayingState)}, TPlayState::psPlay},
+      {kEmpty, TPlayState::psPlay, {Asked(kPlaylistLength)}, TPlayState::psStop},
+      {kPlaying, TPlayState::psPause, {Asked(kPlayingState), Posted(kPause)}, TPlayState::psPause},
+      {kPaused, TPlayState::psPause, {Asked(kPlayingState)}, TPlayState::psPause},
+      {kStopped, TPlayState::psPause, {Asked(kPlayingState)}, TPlayState::psStop},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "setup " << c.setup << ", wanted " << c.wanted);
@@ -198,14 +236,18 @@ TEST_F(PlayerControllerTest, TrackNumberPlaysThatEntryFromItsStartWhateverPlayed
     if (!playing) player.Control(ControlCommand::kStop);
     // Sent and posted messages keep their order among themselves, not with each other.
     std::vector<LoggedMessage> sent, posted;
+    const ULONGLONG chosen = ::GetTickCount64();
     for (const LoggedMessage& message : MessagesOf(player, [&] { controller.SetTrackNumber(3); })) {
       (message.way == Way::kPosted ? posted : sent).push_back(message);
     }
-    EXPECT_THAT(sent, ElementsAre(Sent(WM_USER, 2, 121), Asked(124)));
-    EXPECT_THAT(posted, ElementsAre(Posted(40047), Posted(40045)));
+    EXPECT_THAT(sent, ElementsAre(Sent(WM_USER, 2, kSetPlaylistPosition), Asked(kPlaylistLength)));
+    EXPECT_THAT(posted, ElementsAre(Posted(kStop), Posted(kPlay)));
     EXPECT_EQ(controller.PlayState(), TPlayState::psPlay);
     EXPECT_EQ(controller.TrackNumber(), 3);
-    EXPECT_LT(controller.TrackTime(), 1000);
+    // From its start: no more into it than the time since it was chosen.
+    const std::int32_t position = controller.TrackTime();
+    EXPECT_GE(position, 0);
+    EXPECT_LE(position, static_cast<std::int32_t>(::GetTickCount64() - chosen));
   }
 }
 
@@ -223,28 +265,28 @@ TEST_F(PlayerControllerTest, StartedStartsTheRegisteredPlayerInEitherRegistryVie
 TEST_F(PlayerControllerTest, StartedNeverRunsAProgramNamedByTheFolderUpToItsBlank) {
   DemoPlayer player({.start = false});
   // "...\Demo Player\Winamp.exe" read up to its blank names "...\Demo.exe".
-  const std::wstring planted = (TemporaryFolder() / L"Demo.exe").wstring();
+  const std::wstring planted = player.Folder().substr(0, player.Folder().rfind(L' ')) + L".exe";
   ASSERT_TRUE(::CopyFileW(player.ProgramFile().c_str(), planted.c_str(), FALSE));
   controller.SetStarted(true);
+  // A start is done by the time SetStarted returns: a wrong program would be running now.
+  EXPECT_EQ(RunningCopies(planted), 0);
   EXPECT_TRUE(player.WaitForWindow(kEventWaitMs));
-  PumpFor(300);
-  EXPECT_EQ(PlayerWindowCount(), 1);
   player.End();
   ::DeleteFileW(planted.c_str());
 }
 
 TEST_F(PlayerControllerTest, StartedWhileRunningOnlyAsksAndFalsePostsTheExit) {
   DemoPlayer player;
-  EXPECT_EQ(MessagesOf(player, [&] { controller.SetStarted(true); }), std::vector{Asked(0)});
-  PumpFor(300);
-  EXPECT_EQ(PlayerWindowCount(), 1);
+  EXPECT_EQ(MessagesOf(player, [&] { controller.SetStarted(true); }), std::vector{Asked(kVersion)});
+  // A start is done by the time SetStarted returns: a second player would be running now.
+  EXPECT_EQ(RunningCopies(player.ProgramFile()), 1);
 
   const std::size_t before = player.Log().size();
   controller.SetStarted(false);
   ASSERT_TRUE(WaitUntil([&] { return player.Window() == nullptr; }));
   const auto log = player.Log();
   EXPECT_EQ(std::vector(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()),
-            (std::vector{Asked(0), Posted(40001)}));
+            (std::vector{Asked(kVersion), Posted(kExit)}));
   controller.SetStarted(false);  // nothing runs: nothing to do
 }
 
@@ -262,12 +304,14 @@ TEST_F(PlayerControllerTest, StartedWithoutRegistryEntryFindsThePlayerOnThePathO
   ::SetCurrentDirectoryW(folder.c_str());
   ::SetEnvironmentVariableW(L"PATH", (std::wstring(L".;") + previousPath).c_str());
   controller.SetStarted(true);
-  EXPECT_FALSE(player.WaitForWindow(1000)) << "started from the current folder";
+  // A start is done by the time SetStarted returns: a wrong one would be running now.
+  EXPECT_EQ(RunningCopies(player.ProgramFile()), 0) << "started from the current folder";
   ::SetCurrentDirectoryW(previousFolder);
 
   ::SetEnvironmentVariableW(L"PATH", (folder + L';' + previousPath).c_str());
   controller.SetStarted(true);
   EXPECT_TRUE(player.WaitForWindow(kEventWaitMs));
+  EXPECT_EQ(RunningCopies(player.ProgramFile()), 1) << "a start is seen as a running copy";
   ::SetEnvironmentVariableW(L"PATH", previousPath);
 }
 
@@ -295,7 +339,7 @@ TEST_F(PlayerControllerTest, PollReportsTrackAndListChangesWithTheTracksTag) {
   player.Control(ControlCommand::kAddEntries, 2);
   EXPECT_THAT(NextEvents(), ElementsAre("list"));
   const auto log = player.Log();
-  EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Asked(120)), 1);
+  EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Asked(kWritePlaylist)), 1);
 
   player.End();
   EXPECT_THAT(NextEvents(), ElementsAre("list", "track"));
@@ -304,20 +348,21 @@ TEST_F(PlayerControllerTest, PollReportsTrackAndListChangesWithTheTracksTag) {
 TEST_F(PlayerControllerTest, HungPlayerCausesNoChangeAndNoFreeze) {
   DemoPlayer player;
   NextEvents();
-  constexpr DWORD kHangMs = 2000;
+  // Hung for far longer than the bound, so that a send that waited would get its answer.
+  constexpr DWORD kHangMs = 5000;
+  const std::size_t logged = player.Log().size();
   player.Hang(kHangMs);
-  const ULONGLONG hungAt = ::GetTickCount64();
 
-  const ULONGLONG asked = ::GetTickCount64();
   EXPECT_FALSE(controller.Started()) << "an unanswered query reads as 0";
-  EXPECT_LE(::GetTickCount64() - asked, kBoundMs + kSlackMs);
-
-  // The poll goes on meanwhile; no tick keeps the thread from its other messages longer
-  // than one bound.
-  ULONGLONG longestTick = 0;
-  PumpUntil([&] { return ::GetTickCount64() - hungAt > kHangMs + 500; }, kHangMs + 2000, &longestTick);
-  EXPECT_GE(longestTick, kBoundMs - 20) << "the poll did wait for the hung player";
-  EXPECT_LE(longestTick, kBoundMs + kSlackMs);
+  // The poll goes on meanwhile and gives up on each query, so its ticks end while the
+  // player has handled none of them; a poll that waited for an answer would only come
+  // back once the player had handled (and logged) its query.
+  PollTicks ticks;
+  EXPECT_TRUE(PumpUntil([&] { return ticks.count >= 3; }, kEventWaitMs, ticks.Counter())) << "the poll stopped";
+  EXPECT_EQ(player.Log().size(), logged) << "a poll waited for the hung player";
+  EXPECT_GE(ticks.longest, kBoundMs - 20) << "the poll did ask the hung player";
+  // Once the player answers again, nothing has changed.
+  EXPECT_TRUE(PumpUntil([&] { return player.Log().size() > logged; })) << "the player did not come back";
   EXPECT_THAT(events, IsEmpty()) << "a busy player is no empty playlist";
 
   player.Control(ControlCommand::kPlayEntry, 3);

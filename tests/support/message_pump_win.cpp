@@ -13,7 +13,7 @@ DWORD UntilNextPoll(ULONGLONG now, ULONGLONG until) {
 
 }  // namespace
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds, ULONGLONG* longestDispatch) {
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds, const DispatchObserver& onDispatched) {
   const ULONGLONG until = ::GetTickCount64() + milliseconds;
   for (;;) {
     MSG message;
@@ -22,7 +22,7 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds, ULONGLONG*
       ::TranslateMessage(&message);
       ::DispatchMessageW(&message);
       const ULONGLONG end = ::GetTickCount64();
-      if (longestDispatch) *longestDispatch = std::max(*longestDispatch, end - start);
+      if (onDispatched) onDispatched(message, end - start);
       // A steady stream of messages, a fast timer's say, must not hold the wait past its time.
       if (end >= until) break;
     }

@@ -9,10 +9,13 @@ namespace zelvar::test_support {
 
 inline constexpr DWORD kWaitMilliseconds = 5000;
 
+// Sees each message the pump handled and how many milliseconds its handling took.
+using DispatchObserver = std::function<void(const MSG& message, ULONGLONG took)>;
+
 // Handles this thread's messages until `done` answers true or the time is up; answers
-// `done`. `longestDispatch`, when given, grows to the longest time one message took.
+// `done`.
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = kWaitMilliseconds,
-               ULONGLONG* longestDispatch = nullptr);
+               const DispatchObserver& onDispatched = {});
 
 // Handles this thread's messages for a while: those waiting and those that come meanwhile.
 void PumpFor(DWORD milliseconds);

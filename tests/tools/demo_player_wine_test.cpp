@@ -9,24 +9,30 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/text_codec.h"
-#include "player/player_window.h"
 #include "support/demo_player_fixture_win.h"
 #include "support/message_pump_win.h"
+#include "support/player_messages.h"
 
 namespace zelvar::test_support {
 namespace {
 
+using namespace player_messages;
 using demoplayer::ControlCommand;
 using demoplayer::LoggedMessage;
 using demoplayer::Way;
 
-// The controller's bound on a sent request.
+// Long enough for any machine: a player that does not answer within it is hung.
+constexpr UINT kAnswerMilliseconds = 5000;
+// Zelvar's bound on a sent request, which a hung player lets run out.
 constexpr UINT kBoundMilliseconds = 200;
+// How long a case waits for what must come.
+constexpr DWORD kWaitMilliseconds = 10000;
 constexpr LPARAM kUnknownRequest = 999;
 // What Ask gives for a request that got no answer, which no request answers.
 constexpr LRESULT kNoAnswer = -12345;
@@ -40,24 +46,31 @@ constexpr LRESULT kFirstTrackMilliseconds = 200000;
 HWND PlayerWindow() { return ::FindWindowW(L"Winamp v1.x", nullptr); }
 
 // Nothing when the send failed or timed out.
-std::optional<LRESULT> Send(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> Send(UINT message, WPARAM wParam, LPARAM lParam, UINT bound = kAnswerMilliseconds) {
   DWORD_PTR answer = 0;
-  if (!::SendMessageTimeoutW(PlayerWindow(), message, wParam, lParam, SMTO_ABORTIFHUNG,
-                             kBoundMilliseconds, &answer)) {
+  if (!::SendMessageTimeoutW(PlayerWindow(), message, wParam, lParam, SMTO_ABORTIFHUNG, bound, &answer)) {
     return std::nullopt;
   }
   return static_cast<LRESULT>(answer);
 }
 
+// Polls until `done`; false when it has not come after kWaitMilliseconds.
+bool WaitUntil(const std::function<bool()>& done) {
+  const ULONGLONG until = ::GetTickCount64() + kWaitMilliseconds;
+  while (!done()) {
+    if (::GetTickCount64() >= until) return false;
+    ::Sleep(10);
+  }
+  return true;
+}
+
+// Milliseconds since a moment read with Now(): the player's clock is the same.
+ULONGLONG Now() { return ::GetTickCount64(); }
+LRESULT Since(ULONGLONG moment) { return static_cast<LRESULT>(Now() - moment); }
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A request or command number as the message carries it.
-template <typename Number>
-constexpr LPARAM N(Number number) {
-  return static_cast<LPARAM>(number);
 }
 
 class DemoPlayerProtocol : public ::testing::Test {
@@ -67,19 +80,17 @@ class DemoPlayerProtocol : public ::testing::Test {
     EXPECT_TRUE(answer) << "request " << request << " got no answer";
     return answer.value_or(kNoAnswer);
   }
-  LRESULT Ask(PlayerQuery query) { return Ask(N(query)); }
-  LRESULT Ask(PlayerRequest request, WPARAM argument) { return Ask(N(request), argument); }
 
-  void SendCommand(PlayerCommand command) {
-    EXPECT_TRUE(Send(WM_COMMAND, N(command), 0)) << "command " << N(command) << " got no answer";
+  void SendCommand(WPARAM command) {
+    EXPECT_TRUE(Send(WM_COMMAND, command, 0)) << "command " << command << " got no answer";
   }
 
   // Posts a command and waits until the player has handled it: a request sent right
   // after a post may be handled before it.
-  void PostCommand(PlayerCommand command) {
+  void PostCommand(WPARAM command) {
     const std::size_t logged = player_.Log().size();
-    ASSERT_TRUE(::PostMessageW(PlayerWindow(), WM_COMMAND, N(command), 0));
-    ASSERT_EQ(player_.WaitForLog(logged + 1).size(), logged + 1) << "command " << N(command);
+    ASSERT_TRUE(::PostMessageW(PlayerWindow(), WM_COMMAND, command, 0));
+    ASSERT_EQ(player_.WaitForLog(logged + 1).size(), logged + 1) << "command " << command;
   }
 
   // Brings the player into a play state as its user would.
@@ -96,23 +107,23 @@ TEST_F(DemoPlayerProtocol, RequestsAnswerInEveryPlayState) {
   for (const State state : {kStopped, kPlaying, kPaused}) {
     SCOPED_TRACE(state);
     Enter(state);
-    EXPECT_EQ(Ask(PlayerQuery::kVersion), 0x5666);
-    EXPECT_EQ(Ask(PlayerQuery::kPlayingState), state);
-    EXPECT_EQ(Ask(PlayerQuery::kPlaylistLength), kSampleCount);
-    EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), 0);
-    EXPECT_EQ(Ask(PlayerQuery::kShuffle), 0);
+    EXPECT_EQ(Ask(kVersion), 0x5666);
+    EXPECT_EQ(Ask(kPlayingState), state);
+    EXPECT_EQ(Ask(kPlaylistLength), kSampleCount);
+    EXPECT_EQ(Ask(kPlaylistPosition), 0);
+    EXPECT_EQ(Ask(kShuffle), 0);
     EXPECT_EQ(Ask(kUnknownRequest), 1);
 
-    const LRESULT position = Ask(PlayerQuery::kTrackPosition);
-    ::Sleep(150);
+    const LRESULT position = Ask(kOutputTime);
     if (state == kStopped) {
       EXPECT_EQ(position, -1);
-      EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), -1);
     } else if (state == kPlaying) {
       EXPECT_GE(position, 0);
-      EXPECT_GT(Ask(PlayerQuery::kTrackPosition), position);
+      EXPECT_TRUE(WaitUntil([&] { return Ask(kOutputTime) > position; })) << "the position runs";
     } else {
-      EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), position);
+      // A wait that proves nothing happened: a paused position that ran would have moved.
+      ::Sleep(150);
+      EXPECT_EQ(Ask(kOutputTime), position);
     }
     player_.Control(ControlCommand::kStop);
   }
@@ -120,180 +131,185 @@ TEST_F(DemoPlayerProtocol, RequestsAnswerInEveryPlayState) {
 
 TEST_F(DemoPlayerProtocol, TransportCommandsInEveryPlayState) {
   // Where the position is afterwards: none, back at the track's start, or where it was.
+  // The clock runs meanwhile, as much as the case took at the most.
   enum Position { kNone, kFromStart, kKept };
   struct Case {
     State before;
-    PlayerCommand command;
+    WPARAM command;
     State after;
     LRESULT entry;
     Position position;
   };
   const Case cases[] = {
-      {kStopped, PlayerCommand::kPlay, kPlaying, 0, kFromStart},
-      {kPlaying, PlayerCommand::kPlay, kPlaying, 0, kFromStart},  // play restarts the track
-      {kPaused, PlayerCommand::kPlay, kPlaying, 0, kFromStart},
-      {kStopped, PlayerCommand::kPause, kStopped, 0, kNone},  // nothing to pause
-      {kPlaying, PlayerCommand::kPause, kPaused, 0, kKept},
-      {kPaused, PlayerCommand::kPause, kPlaying, 0, kKept},  // pause again resumes
-      {kStopped, PlayerCommand::kStop, kStopped, 0, kNone},
-      {kPlaying, PlayerCommand::kStop, kStopped, 0, kNone},
-      {kPaused, PlayerCommand::kStop, kStopped, 0, kNone},
-      {kStopped, PlayerCommand::kNextTrack, kStopped, 1, kNone},  // a stopped player only moves
-      {kPlaying, PlayerCommand::kNextTrack, kPlaying, 1, kFromStart},
-      {kPaused, PlayerCommand::kNextTrack, kPlaying, 1, kFromStart},
-      {kStopped, PlayerCommand::kPreviousTrack, kStopped, kSampleCount - 1, kNone},  // steps wrap around
-      {kPlaying, PlayerCommand::kPreviousTrack, kPlaying, kSampleCount - 1, kFromStart},
+      {kStopped, kPlay, kPlaying, 0, kFromStart},
+      {kPlaying, kPlay, kPlaying, 0, kFromStart},  // play restarts the track
+      {kPaused, kPlay, kPlaying, 0, kFromStart},
+      {kStopped, kPause, kStopped, 0, kNone},  // nothing to pause
+      {kPlaying, kPause, kPaused, 0, kKept},
+      {kPaused, kPause, kPlaying, 0, kKept},  // pause again resumes
+      {kStopped, kStop, kStopped, 0, kNone},
+      {kPlaying, kStop, kStopped, 0, kNone},
+      {kPaused, kStop, kStopped, 0, kNone},
+      {kStopped, kNextTrack, kStopped, 1, kNone},  // a stopped player only moves
+      {kPlaying, kNextTrack, kPlaying, 1, kFromStart},
+      {kPaused, kNextTrack, kPlaying, 1, kFromStart},
+      {kStopped, kPreviousTrack, kStopped, kSampleCount - 1, kNone},  // steps wrap around
+      {kPlaying, kPreviousTrack, kPlaying, kSampleCount - 1, kFromStart},
   };
   constexpr LRESULT kInto = 60000;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "state " << c.before << ", command " << N(c.command));
+    SCOPED_TRACE(testing::Message() << "state " << c.before << ", command " << c.command);
     player_.Control(ControlCommand::kPlayEntry, 0);
     player_.Control(ControlCommand::kStop);
     Enter(c.before);
+    const ULONGLONG jumped = Now();
     if (c.before != kStopped) {
-      ASSERT_EQ(Ask(PlayerRequest::kJumpToPosition, kInto), 0);
+      ASSERT_EQ(Ask(kJumpToTime, kInto), 0);
     }
 
+    const ULONGLONG commanded = Now();
     PostCommand(c.command);
-    EXPECT_EQ(Ask(PlayerQuery::kPlayingState), c.after);
-    EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), c.entry);
-    const LRESULT position = Ask(PlayerQuery::kTrackPosition);
+    EXPECT_EQ(Ask(kPlayingState), c.after);
+    EXPECT_EQ(Ask(kPlaylistPosition), c.entry);
+    const LRESULT position = Ask(kOutputTime);
     switch (c.position) {
       case kNone:
         EXPECT_EQ(position, -1);
         break;
       case kFromStart:
         EXPECT_GE(position, 0);
-        EXPECT_LT(position, kInto / 2);
+        EXPECT_LE(position, Since(commanded));
         break;
       case kKept:
         EXPECT_GE(position, kInto);
-        EXPECT_LT(position, kInto + kInto / 2);
+        EXPECT_LE(position, kInto + Since(jumped));
         break;
     }
   }
 }
 
 TEST_F(DemoPlayerProtocol, SkipsMoveFiveSecondsWithinTheTrack) {
-  PostCommand(PlayerCommand::kForward5Seconds);
-  EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), -1) << "a stopped player has no position to move";
+  PostCommand(kForward5Seconds);
+  EXPECT_EQ(Ask(kOutputTime), -1) << "a stopped player has no position to move";
 
   Enter(kPaused);  // a paused position stays put, so the steps are exact
-  PostCommand(PlayerCommand::kBack5Seconds);
-  EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), 0);
-  ASSERT_EQ(Ask(PlayerRequest::kJumpToPosition, 60000), 0);
-  PostCommand(PlayerCommand::kForward5Seconds);
-  EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), 65000);
-  PostCommand(PlayerCommand::kBack5Seconds);
-  PostCommand(PlayerCommand::kBack5Seconds);
-  EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), 55000);
-  ASSERT_EQ(Ask(PlayerRequest::kJumpToPosition, kFirstTrackMilliseconds - 1000), 0);
-  PostCommand(PlayerCommand::kForward5Seconds);
-  EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), kFirstTrackMilliseconds);
+  PostCommand(kBack5Seconds);
+  EXPECT_EQ(Ask(kOutputTime), 0);
+  ASSERT_EQ(Ask(kJumpToTime, 60000), 0);
+  PostCommand(kForward5Seconds);
+  EXPECT_EQ(Ask(kOutputTime), 65000);
+  PostCommand(kBack5Seconds);
+  PostCommand(kBack5Seconds);
+  EXPECT_EQ(Ask(kOutputTime), 55000);
+  ASSERT_EQ(Ask(kJumpToTime, kFirstTrackMilliseconds - 1000), 0);
+  PostCommand(kForward5Seconds);
+  EXPECT_EQ(Ask(kOutputTime), kFirstTrackMilliseconds);
 }
 
 TEST_F(DemoPlayerProtocol, VolumeStepsByFourWithinItsRange) {
   struct Case {
     LPARAM before;
-    PlayerCommand command;
+    WPARAM command;
     LRESULT after;
   };
   const Case cases[] = {
-      {200, PlayerCommand::kVolumeUp, 204},   {200, PlayerCommand::kVolumeDown, 196},
-      {253, PlayerCommand::kVolumeUp, 255},   {255, PlayerCommand::kVolumeUp, 255},
-      {2, PlayerCommand::kVolumeDown, 0},     {0, PlayerCommand::kVolumeDown, 0},
+      {200, kVolumeUp, 204},   {200, kVolumeDown, 196},
+      {253, kVolumeUp, 255},   {255, kVolumeUp, 255},
+      {2, kVolumeDown, 0},     {0, kVolumeDown, 0},
   };
   for (const Case& c : cases) {
     player_.Control(ControlCommand::kSetVolume, c.before);
     SendCommand(c.command);
     EXPECT_EQ(player_.Control(ControlCommand::kVolume), c.after)
-        << "from " << c.before << ", command " << N(c.command);
+        << "from " << c.before << ", command " << c.command;
   }
 }
 
 TEST_F(DemoPlayerProtocol, RepeatAndShuffleSwitch) {
-  PostCommand(PlayerCommand::kToggleRepeat);
+  PostCommand(kToggleRepeat);
   EXPECT_EQ(player_.Control(ControlCommand::kRepeat), 1);
-  PostCommand(PlayerCommand::kToggleRepeat);
+  PostCommand(kToggleRepeat);
   EXPECT_EQ(player_.Control(ControlCommand::kRepeat), 0);
 
-  Ask(PlayerRequest::kSetShuffle, 1);
-  EXPECT_EQ(Ask(PlayerQuery::kShuffle), 1);
-  Ask(PlayerRequest::kSetShuffle, 0);
-  EXPECT_EQ(Ask(PlayerQuery::kShuffle), 0);
+  Ask(kSetShuffle, 1);
+  EXPECT_EQ(Ask(kShuffle), 1);
+  Ask(kSetShuffle, 0);
+  EXPECT_EQ(Ask(kShuffle), 0);
 }
 
 TEST_F(DemoPlayerProtocol, JumpAnswersByPlayStateAndTrackEnd) {
-  EXPECT_EQ(Ask(PlayerRequest::kJumpToPosition, 1000), -1) << "stopped";
+  EXPECT_EQ(Ask(kJumpToTime, 1000), -1) << "stopped";
   Enter(kPlaying);
-  EXPECT_EQ(Ask(PlayerRequest::kJumpToPosition, 30000), 0);
-  const LRESULT position = Ask(PlayerQuery::kTrackPosition);
+  const ULONGLONG jumped = Now();
+  EXPECT_EQ(Ask(kJumpToTime, 30000), 0);
+  const LRESULT position = Ask(kOutputTime);
   EXPECT_GE(position, 30000);
-  EXPECT_LT(position, 40000);
-  EXPECT_EQ(Ask(PlayerRequest::kJumpToPosition, 10 * kFirstTrackMilliseconds), 1) << "past the end";
+  EXPECT_LE(position, 30000 + Since(jumped));
+  EXPECT_EQ(Ask(kJumpToTime, 10 * kFirstTrackMilliseconds), 1) << "past the end";
 }
 
 TEST_F(DemoPlayerProtocol, SetEntryChoosesTheEntryWithoutStartingIt) {
-  Ask(PlayerRequest::kSetPlaylistPosition, 3);
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), 3);
-  EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kStopped);
-  Ask(PlayerRequest::kSetPlaylistPosition, kSampleCount);
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), 3) << "no such entry: nothing changes";
+  Ask(kSetPlaylistPosition, 3);
+  EXPECT_EQ(Ask(kPlaylistPosition), 3);
+  EXPECT_EQ(Ask(kPlayingState), kStopped);
+  Ask(kSetPlaylistPosition, kSampleCount);
+  EXPECT_EQ(Ask(kPlaylistPosition), 3) << "no such entry: nothing changes";
 }
 
 TEST_F(DemoPlayerProtocol, PositionRunsWithTheClockAndTheNextTrackFollows) {
   Enter(kPlaying);
-  ASSERT_EQ(Ask(PlayerRequest::kJumpToPosition, kFirstTrackMilliseconds - 300), 0);
-  WaitUntil([this] { return Ask(PlayerQuery::kPlaylistPosition) != 0; });
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), 1);
-  EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kPlaying);
+  ASSERT_EQ(Ask(kJumpToTime, kFirstTrackMilliseconds - 300), 0);
+  EXPECT_TRUE(WaitUntil([&] { return Ask(kPlaylistPosition) != 0; }));
+  EXPECT_EQ(Ask(kPlaylistPosition), 1);
+  EXPECT_EQ(Ask(kPlayingState), kPlaying);
 }
 
 TEST_F(DemoPlayerProtocol, EmptyAndGrownPlaylists) {
   player_.Control(ControlCommand::kPlay);
   player_.Control(ControlCommand::kClearPlaylist);
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistLength), 0);
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), 0);
-  EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kStopped) << "emptying the playlist stops playback";
-  PostCommand(PlayerCommand::kPlay);
-  PostCommand(PlayerCommand::kNextTrack);
-  EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kStopped) << "nothing to play";
-  EXPECT_EQ(Ask(PlayerQuery::kTrackPosition), -1);
-  Ask(PlayerRequest::kWritePlaylist, 0);
+  EXPECT_EQ(Ask(kPlaylistLength), 0);
+  EXPECT_EQ(Ask(kPlaylistPosition), 0);
+  EXPECT_EQ(Ask(kPlayingState), kStopped) << "emptying the playlist stops playback";
+  PostCommand(kPlay);
+  PostCommand(kNextTrack);
+  EXPECT_EQ(Ask(kPlayingState), kStopped) << "nothing to play";
+  EXPECT_EQ(Ask(kOutputTime), -1);
+  Ask(kWritePlaylist, 0);
   EXPECT_EQ(ReadFile(player_.Folder() + L"winamp.m3u"), "#EXTM3U\r\n");
 
   EXPECT_EQ(player_.Control(ControlCommand::kAddEntries, 2), 2);
   EXPECT_EQ(player_.Control(ControlCommand::kAddEntries, kSampleCount + 1), kSampleCount + 3);
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistLength), kSampleCount + 3);
+  EXPECT_EQ(Ask(kPlaylistLength), kSampleCount + 3);
   EXPECT_EQ(player_.Control(ControlCommand::kPlayEntry, kSampleCount + 2), 1);
-  EXPECT_EQ(Ask(PlayerQuery::kPlaylistPosition), kSampleCount + 2);
+  EXPECT_EQ(Ask(kPlaylistPosition), kSampleCount + 2);
   EXPECT_EQ(player_.Control(ControlCommand::kPlayEntry, kSampleCount + 3), 0) << "no such entry";
 }
 
 TEST_F(DemoPlayerProtocol, FadeOutStopKeepsThePlayerBusyThenStops) {
   Enter(kPlaying);
-  const ULONGLONG posted = ::GetTickCount64();
-  PostCommand(PlayerCommand::kFadeOutAndStop);
-  EXPECT_GE(::GetTickCount64() - posted, 1900u);
-  EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kStopped);
+  const ULONGLONG posted = Now();
+  PostCommand(kFadeOutAndStop);
+  EXPECT_GE(Since(posted), 1900);
+  EXPECT_EQ(Ask(kPlayingState), kStopped);
 }
 
 TEST_F(DemoPlayerProtocol, AHungPlayerLetsBoundedSendsTimeOut) {
-  player_.Hang(1500);
-  const ULONGLONG sent = ::GetTickCount64();
-  const bool answered = Send(WM_USER, 0, N(PlayerQuery::kPlayingState)).has_value();
+  // Hung for much longer than the bound: a send that waited for the player would get
+  // its answer in the end instead of timing out.
+  player_.Hang(3000);
+  const ULONGLONG sent = Now();
+  const bool answered = Send(WM_USER, 0, kPlayingState, kBoundMilliseconds).has_value();
   const DWORD error = ::GetLastError();
-  const ULONGLONG waited = ::GetTickCount64() - sent;
+  const LRESULT waited = Since(sent);
   EXPECT_FALSE(answered);
   EXPECT_EQ(error, static_cast<DWORD>(ERROR_TIMEOUT));
   EXPECT_GE(waited, kBoundMilliseconds - 20);
-  EXPECT_LT(waited, 1000u);
-  ASSERT_TRUE(::PostMessageW(PlayerWindow(), WM_COMMAND, N(PlayerCommand::kPlay), 0)) << "posting never waits";
+  ASSERT_TRUE(::PostMessageW(PlayerWindow(), WM_COMMAND, kPlay, 0)) << "posting never waits";
 
   // Once it runs again, it does what was posted meanwhile.
-  const LoggedMessage play{Way::kPosted, WM_COMMAND, N(PlayerCommand::kPlay), 0};
-  WaitUntil([&] { return std::ranges::count(player_.Log(), play) > 0; });
-  EXPECT_EQ(Ask(PlayerQuery::kPlayingState), kPlaying);
+  const LoggedMessage play{Way::kPosted, WM_COMMAND, kPlay, 0};
+  EXPECT_TRUE(WaitUntil([&] { return std::ranges::count(player_.Log(), play) != 0; }));
+  EXPECT_EQ(Ask(kPlayingState), kPlaying);
 }
 
 std::string SampleLines(const std::string& folder, const char* name, int seconds, const char* title) {
@@ -315,7 +331,7 @@ TEST_F(DemoPlayerProtocol, WritesItsPlaylistAsExtendedM3uOnRequest) {
   const std::filesystem::path playlist = player_.Folder() + L"winamp.m3u";
   ASSERT_FALSE(std::filesystem::exists(playlist));
   player_.Control(ControlCommand::kPlayEntry, 2);
-  EXPECT_EQ(Ask(PlayerRequest::kWritePlaylist, 0), 2) << "the answer is the current entry";
+  EXPECT_EQ(Ask(kWritePlaylist, 0), 2) << "the answer is the current entry";
   // Absolute paths to the copy's tracks, CR LF after every line.
   EXPECT_EQ(ReadFile(playlist), ExpectedPlaylist(player_.Folder()));
 }
@@ -342,6 +358,11 @@ TEST(DemoPlayerPathsIni, PlaylistGoesWhereItsPathsIniSays) {
       {"[Winamp]\r\nm3udir=%TEMP%\\Demo Playlists\r\n", Environment(L"TEMP") + L"\\Demo Playlists", false},
       {"[Winamp]\r\ninidir={26}\\Demo Player Data\r\n", AppData() + L"\\Demo Player Data", false},
       {"[Winamp]\r\ninidir={26}\\Not This\r\nm3udir=Lists\r\n", L"Lists", true},
+      {"[Winamp]\r\nm3udir=\r\ninidir=Lists\r\n", L"Lists", true},
+      {"[winamp]\r\n  M3UDIR = \"Quoted Lists\"  \r\n", L"Quoted Lists", true},
+      {"[Winamp]\r\nm3udir=%NO_SUCH_VARIABLE%\\Lists\r\n", L"%NO_SUCH_VARIABLE%\\Lists", true},
+      // A special folder the system does not have: the setting cannot be honoured.
+      {"[Winamp]\r\nm3udir={9999}\\Lists\r\n", L"", true},
       {"[Other]\r\nm3udir=C:\\Not This\r\n", L"", true},
   };
   for (const Case& c : cases) {
@@ -350,7 +371,7 @@ TEST(DemoPlayerPathsIni, PlaylistGoesWhereItsPathsIniSays) {
     const std::filesystem::path folder = c.inPlayerFolder ? player.Folder() + c.folder : c.folder;
     std::filesystem::remove(folder / L"winamp.m3u");
 
-    ASSERT_EQ(Send(WM_USER, 0, N(PlayerRequest::kWritePlaylist)), 0);
+    ASSERT_EQ(Send(WM_USER, 0, kWritePlaylist), 0);
     EXPECT_EQ(ReadFile(folder / L"winamp.m3u"), ExpectedPlaylist(player.Folder()));
     if (!c.folder.empty()) {
       EXPECT_FALSE(std::filesystem::exists(player.Folder() + L"winamp.m3u"));
@@ -367,29 +388,29 @@ TEST_F(DemoPlayerProtocol, LogsEveryMessageWithItsWay) {
     LPARAM lParam;
   };
   const Step steps[] = {
-      {Way::kSent, WM_USER, 0, N(PlayerQuery::kVersion)},
-      {Way::kSent, WM_USER, 0, N(PlayerQuery::kPlayingState)},
-      {Way::kSent, WM_USER, 0, N(PlayerQuery::kTrackPosition)},
-      {Way::kSent, WM_USER, 0, N(PlayerQuery::kPlaylistLength)},
-      {Way::kSent, WM_USER, 0, N(PlayerQuery::kPlaylistPosition)},
-      {Way::kSent, WM_USER, 0, N(PlayerQuery::kShuffle)},
-      {Way::kSent, WM_USER, 1, N(PlayerRequest::kSetShuffle)},
-      {Way::kSent, WM_USER, 2, N(PlayerRequest::kSetPlaylistPosition)},
-      {Way::kSent, WM_USER, 0, N(PlayerRequest::kWritePlaylist)},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kPlay), 0},
-      {Way::kSent, WM_USER, 30000, N(PlayerRequest::kJumpToPosition)},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kPause), 0},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kForward5Seconds), 0},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kBack5Seconds), 0},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kNextTrack), 0},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kPreviousTrack), 0},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kToggleRepeat), 0},
-      {Way::kSent, WM_COMMAND, N(PlayerCommand::kVolumeUp), 0},
-      {Way::kSent, WM_COMMAND, N(PlayerCommand::kVolumeDown), 0},
-      {Way::kPosted, WM_COMMAND, N(PlayerCommand::kStop), 0},
+      {Way::kSent, WM_USER, 0, kVersion},
+      {Way::kSent, WM_USER, 0, kPlayingState},
+      {Way::kSent, WM_USER, 0, kOutputTime},
+      {Way::kSent, WM_USER, 0, kPlaylistLength},
+      {Way::kSent, WM_USER, 0, kPlaylistPosition},
+      {Way::kSent, WM_USER, 0, kShuffle},
+      {Way::kSent, WM_USER, 1, kSetShuffle},
+      {Way::kSent, WM_USER, 2, kSetPlaylistPosition},
+      {Way::kSent, WM_USER, 0, kWritePlaylist},
+      {Way::kPosted, WM_COMMAND, kPlay, 0},
+      {Way::kSent, WM_USER, 30000, kJumpToTime},
+      {Way::kPosted, WM_COMMAND, kPause, 0},
+      {Way::kPosted, WM_COMMAND, kForward5Seconds, 0},
+      {Way::kPosted, WM_COMMAND, kBack5Seconds, 0},
+      {Way::kPosted, WM_COMMAND, kNextTrack, 0},
+      {Way::kPosted, WM_COMMAND, kPreviousTrack, 0},
+      {Way::kPosted, WM_COMMAND, kToggleRepeat, 0},
+      {Way::kSent, WM_COMMAND, kVolumeUp, 0},
+      {Way::kSent, WM_COMMAND, kVolumeDown, 0},
+      {Way::kPosted, WM_COMMAND, kStop, 0},
       {Way::kSent, WM_USER, 0, kUnknownRequest},
-      {Way::kNotified, WM_USER, 0, N(PlayerQuery::kPlaylistLength)},
-      {Way::kPosted, WM_USER, 0, N(PlayerQuery::kVersion)},
+      {Way::kNotified, WM_USER, 0, kPlaylistLength},
+      {Way::kPosted, WM_USER, 0, kVersion},
   };
   std::vector<LoggedMessage> expected;
   for (const Step& step : steps) {
@@ -415,10 +436,9 @@ TEST_F(DemoPlayerProtocol, LogsEveryMessageWithItsWay) {
 }
 
 TEST_F(DemoPlayerProtocol, ExitCommandClosesThePlayer) {
-  PostCommand(PlayerCommand::kExit);
-  WaitUntil([this] { return !player_.Window(); });
-  EXPECT_FALSE(player_.Window());
-  EXPECT_EQ(player_.Log().back(), (LoggedMessage{Way::kPosted, WM_COMMAND, N(PlayerCommand::kExit), 0}));
+  PostCommand(kExit);
+  EXPECT_TRUE(WaitUntil([&] { return !player_.Window(); }));
+  EXPECT_EQ(player_.Log().back(), (LoggedMessage{Way::kPosted, WM_COMMAND, kExit, 0}));
 }
 
 TEST(DemoPlayerRegistration, UninstallEntryLandsInTheChosenViewsAndGoesAway) {

@@ -42,6 +42,13 @@ TEST_F(TrackFile, TitleFromTheTagOrTheFileName) {
       {"trailing blanks not shown", TagBlock("Padded    ", "Trio  "), "Trio - Padded"},
       {"30 characters without a zero byte", TagBlock(std::string(30, 'x'), "A"),
        "A - " + std::string(30, 'x')},
+      {"a field ends at its zero byte", TagBlock(std::string("Odd\0Genre", 9), std::string("Duo\0 x", 6)),
+       "Duo - Odd"},
+      {"an artist without a title", TagBlock("", "Demo Band"), "file name"},
+      {"a title of blanks only", TagBlock("   ", "Demo Band"), "file name"},
+      {"the marker in lower case", "tag" + TagBlock("Morning Blues", "Demo Band").substr(3), "file name"},
+      {"a tag that is not at the end", TagBlock("Morning Blues", "Demo Band") + std::string(10, '\0'),
+       "file name"},
       {"no tag", std::string(300, '\0'), "file name"},
       {"shorter than a tag", "TAG", "file name"},
   };

@@ -5,7 +5,8 @@
 // Starting it: "Winamp.exe" [/log <file>]. Without /log the log (protocol_log.h) is
 // "demo_player.log" beside the program; the player appends to it, so a restarted player
 // continues the same log. Its playlist holds the "*.mp3" files of the "Sample Tracks"
-// folder beside it, in the order of their names.
+// folder beside it, in the order of their names; it writes it on request as "winamp.m3u"
+// into the folder a "paths.ini" beside it names (playlist_folder_win.h).
 //
 // The control message: the registered window message named kControlMessageName, sent
 // (or posted) to the player's window with a ControlCommand in wParam and its argument in
@@ -22,6 +23,8 @@ inline constexpr wchar_t kUninstallerFileName[] = L"UninstWA.exe";
 inline constexpr wchar_t kLogFileName[] = L"demo_player.log";
 inline constexpr wchar_t kLogOption[] = L"/log";
 inline constexpr wchar_t kSampleFolderName[] = L"Sample Tracks";
+inline constexpr wchar_t kPlaylistFileName[] = L"winamp.m3u";
+inline constexpr wchar_t kPathsIniFileName[] = L"paths.ini";
 
 enum class ControlCommand : std::uintptr_t {
   // The user double-clicks entry lParam (0-based): it plays from its start.

@@ -4,7 +4,6 @@
 
 #include "demoplayer/playlist_text.h"
 #include "platform/text_codec.h"
-#include "player/playlist_file.h"
 
 namespace zelvar::demoplayer {
 namespace {
