@@ -23,7 +23,9 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds, const Disp
       ::DispatchMessageW(&message);
       const ULONGLONG end = ::GetTickCount64();
       if (onDispatched) onDispatched(message, end - start);
-      // A steady stream of messages, a fast timer's say, must not hold the wait past its time.
+      // Checked after every message: a steady stream of them, a fast timer's say, must
+      // neither hold the wait past its time nor past the moment it is met.
+      if (done()) return true;
       if (end >= until) break;
     }
     if (done()) return true;
