@@ -50,6 +50,10 @@ Colour ColourOf(const Settings& settings, PanelColour swatch) {
   return *ReadColourText(DefaultSettings().*SettingOf(swatch));
 }
 
+std::array<Colour, 2> SwatchColoursOf(const Settings& settings) {
+  return {ColourOf(settings, PanelColour::Text), ColourOf(settings, PanelColour::Background)};
+}
+
 std::optional<int> PlaceOf(std::span<const Action> entries, std::optional<Action> action) {
   if (!action) return std::nullopt;
   const auto found = std::ranges::find(entries, *action);
@@ -62,7 +66,7 @@ std::optional<int> PlaceOf(std::span<const Action> entries, std::optional<Action
 OptionsLogic::OptionsLogic(OptionsView& view, Settings& settings)
     : view_(view),
       settings_(settings),
-      swatches_{ColourOf(settings, PanelColour::Text), ColourOf(settings, PanelColour::Background)} {}
+      swatches_(SwatchColoursOf(settings)) {}
 
 void OptionsLogic::LoadSettings(std::vector<std::string> lines, const LanguageResolver& resolveLanguage) {
   lines_ = std::move(lines);
@@ -85,7 +89,7 @@ void OptionsLogic::ShowSettings() {
     view_.CheckPositionRadio(*position);
     CheckPositionMenu(*position);
   }
-  swatches_ = {ColourOf(settings_, PanelColour::Text), ColourOf(settings_, PanelColour::Background)};
+  swatches_ = SwatchColoursOf(settings_);
   ShowSwatches();
 }
 

@@ -13,6 +13,7 @@ namespace zelvar {
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 // The resolver of a program whose language folder holds every language asked for.
 std::string KeepLanguage(const std::string& stored) { return stored; }
@@ -302,6 +303,20 @@ TEST(SettingsCommit, ABadValueIsWrittenBackAsTheValueInUse) {
     CommitSettingsLines(lines, ReadSettingsLines(lines, KeepLanguage));
     EXPECT_EQ(lines.front(), c.written);
   }
+}
+
+// From the file's bytes to the file's bytes: a NUL byte is dropped without losing what
+// follows it, and bytes no code page defines come back as they were.
+TEST(SettingsCommit, AFileGoesBackByteForByteButForNulBytesAndTheChangedValue) {
+  const std::string file = "# \x81\xfe\r\nFadeOut=True\rSkin=a\0b\nUsedKeys\r\nNext\r\nEnd;\r\n"s;
+  Lines lines = SplitLines(file);
+  SettingsFileValues values = ReadSettingsLines(lines, KeepLanguage);
+  EXPECT_EQ(values.used, std::vector<Action>{Action::Next});
+  values.settings.FadeOut = false;
+  CommitSettingsLines(lines, values);
+  const Lines appended = Without(kKeyLines, {"FadeOut=True"});
+  EXPECT_EQ(JoinLines(lines), "# \x81\xfe\r\nFadeOut=False\r\nSkin=ab\r\nUsedKeys\r\nNext\r\nEnd;\r\n" +
+                                  JoinLines(appended));
 }
 
 TEST(PutSettingLine, WritesOverEveryLineOfTheKeyOrAppendsOne) {
