@@ -88,7 +88,7 @@ void MainWindowLogic::ExitProgram() {
   view_.EndProgram();
 }
 
-void MainWindowLogic::FormClose() {
+void MainWindowLogic::CloseBoxUsed() {
   view_.SaveHotkeys();
   // The close box always leaves the window hidden, so its check mark goes with it.
   ShowMainWindow(false);

@@ -46,7 +46,7 @@ class MainWindowLogic {
   void ToggleMainWindow();
   void ToggleMiniMode();
   void ExitProgram();
-  void FormClose();
+  void CloseBoxUsed();
   void OpenAbout();
 
   void OnHotkeyPressed(HotkeyValue Hotkey, std::uint16_t Index);

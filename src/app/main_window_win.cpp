@@ -285,7 +285,7 @@ void MainWindow::ContextMenu(POINT at) {
   trayMenu_.Popup(Handle(), at);
 }
 
-void MainWindow::FormClose() { logic_.FormClose(); }
+void MainWindow::OnCloseRequested() { logic_.CloseBoxUsed(); }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_MEASUREITEM && menuBar_.MeasurePicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) {

@@ -62,7 +62,7 @@ class MainWindow final : public TableForm, public MainWindowView {
   void PaintFace(HDC dc, const RECT& client) override;
   void Command(UINT id) override;
   void ContextMenu(POINT at) override;
-  void FormClose() override;
+  void OnCloseRequested() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

@@ -26,7 +26,7 @@ class Form : public Window, public Component {
   bool CreateForm(const WindowClass& windowClass, const std::wstring& caption, WindowPlacement placement);
 
   // Closing the main form ends the program; any other form only hides.
-  virtual void FormClose();
+  virtual void OnCloseRequested();
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 

@@ -36,7 +36,7 @@ void Form::SetCaption(const std::wstring& caption) {
   if (Exists()) ::SetWindowTextW(Handle(), caption.c_str());
 }
 
-void Form::FormClose() {
+void Form::OnCloseRequested() {
   if (Application::Instance().MainForm() == this) {
     Application::Instance().Terminate();
   } else {
@@ -46,7 +46,7 @@ void Form::FormClose() {
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE) {
-    FormClose();
+    OnCloseRequested();
     return 0;
   }
   return DefaultHandling(message, wParam, lParam);

@@ -19,7 +19,7 @@ struct HandlerCase {
 TEST(WindowHandlers, ShowAndPutAwayTheWindows) {
   const auto mainMenu = [](MainWindowLogic& logic) { logic.ToggleMainWindow(); };
   const auto miniMode = [](MainWindowLogic& logic) { logic.ToggleMiniMode(); };
-  const auto formClose = [](MainWindowLogic& logic) { logic.FormClose(); };
+  const auto closeBox = [](MainWindowLogic& logic) { logic.CloseBoxUsed(); };
   const CallLog putAwayByClose{"SaveHotKeys", "TrayMainWindow:=false", "HideMainWindow", "HideTaskbarButton"};
   const HandlerCase cases[] = {
       {"MainMenu, shown", true, true, mainMenu,
@@ -29,9 +29,9 @@ TEST(WindowHandlers, ShowAndPutAwayTheWindows) {
        {"HideMiniModePanel", "FileMiniMode:=false", "TrayMiniMode:=false", "HideTaskbarButton"}},
       {"MiniMode, hidden", false, false, miniMode,
        {"ShowMiniModePanel", "FileMiniMode:=true", "TrayMiniMode:=true", "HideTaskbarButton"}},
-      {"close box", true, true, formClose, putAwayByClose},
+      {"close box", true, true, closeBox, putAwayByClose},
       // The window is hidden once the close completes, so the check mark must not say shown.
-      {"close box, MainMenu unchecked", false, true, formClose, putAwayByClose},
+      {"close box, MainMenu unchecked", false, true, closeBox, putAwayByClose},
       {"About", false, true, [](MainWindowLogic& logic) { logic.OpenAbout(); }, {"ShowAbout"}},
   };
   for (const HandlerCase& c : cases) {
