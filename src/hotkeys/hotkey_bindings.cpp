@@ -18,7 +18,8 @@ const SlotBindings& HotkeyBindings::Renew(const HotkeySlots& wanted) {
     SlotBinding& slot = slots_[i];
     if (slot.id != 0) continue;  // kept: it asks for what it has
     slot = {wanted[i], BindingState::kNoCombination, 0, 0};
-    if (slot.value == 0) continue;
+    // A modifier typed before its key is no combination yet.
+    if (VirtualKeyOf(slot.value) == 0) continue;
     if (const std::size_t holder = HolderOf(slot.value)) {
       slot.state = BindingState::kHeldBySlot;
       slot.holder = holder;

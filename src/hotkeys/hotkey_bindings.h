@@ -12,7 +12,7 @@
 namespace zelvar {
 
 enum class BindingState : std::uint8_t {
-  kNoCombination,  // the slot asks for none
+  kNoCombination,  // the slot asks for none, or for modifiers without a key
   kRegistered,     // its hotkey works
   kTaken,          // the system refused it: another program holds the combination
   kHeldBySlot,     // another slot of this program has the same combination

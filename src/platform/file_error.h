@@ -6,6 +6,7 @@
 namespace zelvar {
 
 enum class FileFailure : std::uint8_t {
+  kNotFound,      // there is no such file: a failure where a file was asked for by name
   kInUse,         // another program holds it open and shares it with nobody
   kAccessDenied,  // the system refuses access to it or to its folder
   kReadOnly,      // it is marked read-only, so it is not replaced

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stand_in_registrar.h"
+
 namespace zelvar {
 namespace {
 
@@ -16,33 +18,6 @@ constexpr HotkeyValue kF10 = 121;
 constexpr HotkeyValue kCtrlF10 = kCtrlBit | 121;
 constexpr HotkeyValue kAltQ = kAltBit | 'Q';
 constexpr HotkeyValue kAltZ = kAltBit | 'Z';
-
-// The system's hotkeys as far as the bindings see them: a combination is refused when
-// another program holds it or when it is registered here already.
-class StandInRegistrar final : public HotkeyRegistrar {
- public:
-  std::set<HotkeyValue> heldElsewhere;
-  std::map<std::uint16_t, HotkeyValue> registered;
-  std::vector<std::string> calls;
-
-  std::uint16_t RegisterCombination(HotkeyValue value) override {
-    calls.push_back("register " + std::to_string(value));
-    if (heldElsewhere.contains(value)) return 0;
-    for (const auto& [id, held] : registered) {
-      if (held == value) return 0;
-    }
-    registered[++lastId_] = value;
-    return lastId_;
-  }
-
-  bool DropCombination(std::uint16_t id) override {
-    calls.push_back("drop " + std::to_string(registered.at(id)));
-    return registered.erase(id) == 1;
-  }
-
- private:
-  std::uint16_t lastId_ = 100;
-};
 
 HotkeySlots Defaults() {
   return {kF10, kF8, kF9, 122, kAltQ, kAltBit | 'A', kCtrlF10, kCtrlBit | 122,
@@ -85,6 +60,7 @@ TEST(HotkeyBindings, RenewalsFollowTheSlotsAndTellWhyAHotkeyDoesNotWork) {
       {"after Clear HotKeys an edit registers again",
        {}, {{}, {{1, 0}, {2, 0}, {3, 0}}, {{2, kAltZ}}}, {{1, kNoCombination}, {3, kNoCombination}}},
       {"typing passes through no key and back", {}, {{}, {{5, 0}}, {{5, kAltBit | 'R'}}}, {}},
+      {"a modifier typed before its key is no combination", {}, {{}, {{5, kAltBit | kCtrlBit}}}, {{5, kNoCombination}}},
       {"two slots swap their combinations", {}, {{}, {{1, kF8}, {2, kF10}}}, {}},
       {"an edit of a taken slot tries again", {kF9}, {{}, {{3, kAltZ}}}, {}},
   };
