@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "hotkeys/hotkey_registrar.h"
 #include "hotkeys/hotkey_value.h"
 #include "platform/component.h"
 #include "platform/unique_hotkey_registration.h"
@@ -18,19 +19,19 @@ namespace zelvar {
 
 using HotkeyPressedEvent = std::function<void(HotkeyValue Hotkey, std::uint16_t Index)>;
 
-class HotkeyManager final : public Component, private Window {
+class HotkeyManager final : public Component, public HotkeyRegistrar, private Window {
  public:
   HotkeyManager(Component* owner, std::string name);
   ~HotkeyManager() override;
 
   // The id of the new registration, or 0 when the combination cannot be had (taken by
   // another program, or already registered here).
-  std::uint16_t RegisterCombination(HotkeyValue value);
+  std::uint16_t RegisterCombination(HotkeyValue value) override;
   // Drops the registration `oldId` and registers `value`; 0 (and nothing changed) when
   // `oldId` is not registered here. The old combination is gone even if the new fails.
   std::uint16_t ReplaceCombination(std::uint16_t oldId, HotkeyValue value);
   // Whether the system accepted the unregistration; the entry goes in any case.
-  bool DropCombination(std::uint16_t id);
+  bool DropCombination(std::uint16_t id) override;
   void DropAllCombinations();
   bool IsRegisteredCombination(HotkeyValue value) const;
 

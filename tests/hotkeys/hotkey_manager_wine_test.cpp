@@ -1,4 +1,5 @@
 // The hotkey manager against Wine's real RegisterHotKey, global atoms and key presses.
+#include "hotkeys/hotkey_bindings.h"
 #include "hotkeys/hotkey_manager_win.h"
 #include "platform/unique_handle.h"
 #include "support/message_pump_win.h"
@@ -168,6 +169,24 @@ TEST_F(HotkeyManagerTest, AHotkeyMessageForAnUnlistedCombinationRaisesNothing) {
   ::PostMessageW(window, WM_HOTKEY, 0x1234, MAKELPARAM(MOD_ALT, 'S'));
   EXPECT_TRUE(PumpUntil([this] { return !presses.empty(); }));
   EXPECT_EQ(presses.size(), 1u);
+}
+
+TEST_F(HotkeyManagerTest, BindingsMarkATakenCombinationAndTakeItOnceItIsFree) {
+  HotkeyBindings bindings(manager);
+  HotkeySlots wanted{kAltS, 0, kCtrlF9};
+  {
+    const UniqueWindow other = OtherWindow();
+    ASSERT_TRUE(::RegisterHotKey(other.get(), 7, MOD_CONTROL, VK_F9));
+    bindings.Renew(wanted);
+    EXPECT_EQ(bindings.Slots()[2].state, BindingState::kTaken);
+    EXPECT_EQ(bindings.Slots()[0].state, BindingState::kRegistered);
+  }
+  wanted[1] = kShiftF10;  // any later edit tries the taken slot again
+  bindings.Renew(wanted);
+  ASSERT_EQ(bindings.Slots()[2].state, BindingState::kRegistered);
+  const auto press = PressAndWait(kCtrlF9);
+  ASSERT_TRUE(press.has_value());
+  EXPECT_EQ(bindings.SlotOfId(press->index), 3u);
 }
 
 TEST(HotkeyManagerLifetime, DestructionReleasesEveryRegistrationAndAtom) {

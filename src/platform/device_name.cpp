@@ -1,0 +1,33 @@
+#include "platform/device_name.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zelvar {
+namespace {
+
+wchar_t Upper(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - (L'a' - L'A')) : c; }
+
+bool SameLetters(std::wstring_view a, std::wstring_view b) {
+  return std::ranges::equal(a, b, [](wchar_t x, wchar_t y) { return Upper(x) == Upper(y); });
+}
+
+bool IsNumberedPort(std::wstring_view stem) {
+  return stem.size() == 4 && (SameLetters(stem.substr(0, 3), L"COM") || SameLetters(stem.substr(0, 3), L"LPT")) &&
+         stem[3] >= L'1' && stem[3] <= L'9';
+}
+
+}  // namespace
+
+bool IsDeviceName(std::wstring_view path) {
+  const std::size_t slash = path.find_last_of(L"\\/:");
+  std::wstring_view name = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+  // The system drops an extension and trailing blanks and dots before it compares.
+  name = name.substr(0, name.find(L'.'));
+  while (!name.empty() && name.back() == L' ') name.remove_suffix(1);
+  constexpr std::array<std::wstring_view, 6> kDevices{L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+  return IsNumberedPort(name) ||
+         std::ranges::any_of(kDevices, [name](std::wstring_view device) { return SameLetters(name, device); });
+}
+
+}  // namespace zelvar
