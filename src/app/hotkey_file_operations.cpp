@@ -1,6 +1,6 @@
 #include "app/hotkey_file_operations.h"
 
-#include "app/file_problem_text.h"
+#include "lang/file_problem_text.h"
 #include "platform/text_lines.h"
 
 namespace zelvar {

@@ -18,9 +18,6 @@
 
 namespace zelvar {
 
-inline constexpr LanguageText kHotkeyFileMissingMessage{"Error.HotKeys", L"Can not found HotKeys.dat file!"};
-inline constexpr LanguageText kClearHotkeysQuestion{"Error.ReallyClear", L"Are you sure to clear the hotkeys?"};
-
 // What the operations need of the main window.
 class HotkeyFileView {
  public:

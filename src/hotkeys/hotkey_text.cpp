@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hotkeys/key_name_rule.h"
-#include "hotkeys/name_case.h"
+#include "platform/name_case.h"
 
 namespace zelvar {
 namespace {

@@ -25,7 +25,25 @@ class BuiltInTexts final : public LanguageTexts {
   }
 };
 
+// Message texts. "%1" and "%2" in a text stand for what FillIn puts there.
 inline constexpr LanguageText kPlayerRunningMessage{"Error.WinAmpStarted", L"WinAmp is running!"};
 inline constexpr LanguageText kPlayerNotRunningMessage{"Error.WinAmpClosed", L"WinAmp is not running!"};
+inline constexpr LanguageText kHotkeyFileMissingMessage{"Error.HotKeys", L"Can not found HotKeys.dat file!"};
+inline constexpr LanguageText kSettingsFileMissingMessage{"Error.Data", L"Can not found Zelvar.dat file!"};
+inline constexpr LanguageText kClearHotkeysQuestion{"Error.ReallyClear", L"Are you sure to clear the hotkeys?"};
+
+// Texts that English.lng does not carry: the file Zelvar writes keeps its 128 lines,
+// and a language that lacks these keys shows the English text.
+//   %1 the file's full path, %2 the system's reason
+//   %1 the folder that holds the files instead of the program's folder
+inline constexpr LanguageText kFilesElsewhereMessage{
+    "Error.FilesInAppData", L"Zelvar cannot write to its own folder, so it keeps its files in %1."};
+//   %1 the combinations, as the hotkey grid shows them, separated by ", "
+inline constexpr LanguageText kHotkeysTakenMessage{
+    "Error.HotKeysTaken", L"Other programs hold these hotkeys: %1"};
+// Beside a hotkey entry whose combination another program holds.
+inline constexpr LanguageText kHotkeyTakenNote{"MainMenu.HotKeyTaken", L"Another program holds this hotkey."};
+// Beside a hotkey entry whose combination another entry holds; %1 that entry's caption.
+inline constexpr LanguageText kHotkeyBoundTwiceNote{"MainMenu.HotKeyTwice", L"\"%1\" holds this hotkey already."};
 
 }  // namespace zelvar

@@ -45,10 +45,12 @@ struct Simple {
   static void Close(Handle h) noexcept { CloseFn(h); }
 };
 
-struct File {
+// Handles whose empty value is INVALID_HANDLE_VALUE rather than null.
+template <auto CloseFn>
+struct InvalidWhenEmpty {
   using Handle = HANDLE;
   static Handle Empty() noexcept { return INVALID_HANDLE_VALUE; }
-  static void Close(Handle h) noexcept { ::CloseHandle(h); }
+  static void Close(Handle h) noexcept { CloseFn(h); }
 };
 
 template <typename H>
@@ -73,7 +75,9 @@ using UniqueAtom = UniqueHandle<handle_traits::Simple<ATOM, ::GlobalDeleteAtom>>
 using UniqueHook = UniqueHandle<handle_traits::Simple<HHOOK, ::UnhookWindowsHookEx>>;
 using UniqueModule = UniqueHandle<handle_traits::Simple<HMODULE, ::FreeLibrary>>;
 using UniqueKernelHandle = UniqueHandle<handle_traits::Simple<HANDLE, ::CloseHandle>>;
-using UniqueFile = UniqueHandle<handle_traits::File>;
+using UniqueFile = UniqueHandle<handle_traits::InvalidWhenEmpty<::CloseHandle>>;
+using UniqueFileSearch = UniqueHandle<handle_traits::InvalidWhenEmpty<::FindClose>>;
+using UniqueEnhMetaFile = UniqueHandle<handle_traits::Simple<HENHMETAFILE, ::DeleteEnhMetaFile>>;
 using UniqueRegion = UniqueHandle<handle_traits::GdiObject<HRGN>>;
 using UniqueBitmap = UniqueHandle<handle_traits::GdiObject<HBITMAP>>;
 using UniqueFont = UniqueHandle<handle_traits::GdiObject<HFONT>>;

@@ -8,7 +8,7 @@
 
 #include "hotkeys/hotkey_text.h"
 #include "hotkeys/key_name_rule.h"
-#include "hotkeys/name_case.h"
+#include "platform/name_case.h"
 
 namespace zelvar {
 namespace {

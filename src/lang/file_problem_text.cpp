@@ -1,4 +1,4 @@
-#include "app/file_problem_text.h"
+#include "lang/file_problem_text.h"
 
 namespace zelvar {
 namespace {

@@ -1,4 +1,4 @@
-#include "hotkeys/name_case.h"
+#include "platform/name_case.h"
 
 #include <algorithm>
 
@@ -35,6 +35,12 @@ wchar_t Capital(wchar_t c) {
 
 bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b) {
   return std::ranges::equal(a, b, [](wchar_t x, wchar_t y) { return Capital(x) == Capital(y); });
+}
+
+std::weak_ordering CompareIgnoringCase(std::wstring_view a, std::wstring_view b) {
+  return std::lexicographical_compare_three_way(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](wchar_t x, wchar_t y) -> std::weak_ordering { return Capital(x) <=> Capital(y); });
 }
 
 }  // namespace zelvar

@@ -1,4 +1,4 @@
-#include "hotkeys/name_case.h"
+#include "platform/name_case.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,25 @@ TEST(EqualIgnoringCase, MatchesSmallAndCapitalLettersOfEuropeanScripts) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EqualIgnoringCase(c.a, c.b), c.equal) << testing::PrintToString(std::wstring(c.a));
+  }
+}
+
+TEST(CompareIgnoringCase, OrdersByTheCapitalOfEachLetter) {
+  struct Case {
+    const wchar_t* a;
+    const wchar_t* b;
+    std::weak_ordering order;
+  };
+  const Case cases[] = {
+      {L"apple", L"Axe", std::weak_ordering::less},
+      {L"apple", L"Ant", std::weak_ordering::greater},
+      {L"MAGYAR", L"magyar", std::weak_ordering::equivalent},
+      {L"Deutsch", L"deutsch (Schweiz)", std::weak_ordering::less},  // a prefix first
+      {L"ő", L"Ő", std::weak_ordering::equivalent},
+      {L"", L"a", std::weak_ordering::less},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CompareIgnoringCase(c.a, c.b), c.order) << testing::PrintToString(std::wstring(c.a));
   }
 }
 
