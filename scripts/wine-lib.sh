@@ -84,10 +84,25 @@ wine_prefix_make() {
 # Starts a private Xvfb on a free display; sets DISPLAY and xvfb_pid. Fails when Xvfb
 # ends or names no display within 20 s.
 xvfb_start() {
+  # An Xvfb that dies at once (seen now and then on a loaded machine, when several start
+  # together) is started again; what it said goes to stderr when every try failed.
+  local try
+  for try in 1 2 3; do
+    xvfb_try_start && return 0
+  done
+  echo "Xvfb did not start:" >&2
+  cat "$xvfb_errors" >&2
+  rm -f "$xvfb_errors"
+  xvfb_errors=
+  return 1
+}
+
+xvfb_try_start() {
   local fifo fd number=
   fifo=$(mktemp -u)
   mkfifo "$fifo" || return 1
-  Xvfb -displayfd 7 -noreset -nolisten tcp -screen 0 1280x800x24 7>"$fifo" >/dev/null 2>&1 &
+  xvfb_errors=${xvfb_errors:-$(mktemp)}
+  Xvfb -displayfd 7 -noreset -nolisten tcp -screen 0 1280x800x24 7>"$fifo" >/dev/null 2>"$xvfb_errors" &
   xvfb_pid=$!
   # Opened for writing too, so that the open never waits for Xvfb to open its end.
   exec {fd}<>"$fifo"
@@ -100,9 +115,13 @@ xvfb_start() {
   exec {fd}<&-
   rm -f "$fifo"
   if [ -z "$number" ]; then
-    echo "Xvfb did not start" >&2
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
     return 1
   fi
+  rm -f "$xvfb_errors"
+  xvfb_errors=
   export DISPLAY=":$number"
 }
 
