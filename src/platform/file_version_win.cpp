@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/file_version.h"
+#include "platform/module_path_win.h"
 
 namespace zelvar {
 namespace {
@@ -10,16 +11,8 @@ namespace {
 std::wstring LoadedPath(const std::wstring& library) {
   const HMODULE module = ::GetModuleHandleW(library.c_str());
   if (!module) return library;
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return library;
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
+  std::wstring path = ModulePath(module);
+  return path.empty() ? library : path;
 }
 
 }  // namespace
