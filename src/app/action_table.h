@@ -5,8 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "lang/language_texts.h"
+#include "hotkeys/hotkey_file.h"
 #include "hotkeys/hotkey_value.h"
+#include "lang/language_texts.h"
 
 namespace zelvar {
 
@@ -55,5 +56,9 @@ struct ActionRow {
 // The rows in action-number order.
 std::span<const ActionRow, kActionCount> ActionTable();
 const ActionRow& RowOf(Action action);
+
+// Every action's initial combination in its hotkey slot: the grid before a hotkey file
+// is read, and so what a first start writes as the hotkey file.
+HotkeySlots InitialHotkeySlots();
 
 }  // namespace zelvar

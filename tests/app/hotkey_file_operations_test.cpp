@@ -46,17 +46,11 @@ class MemoryFiles final : public WholeFiles {
   Log& log_;
 };
 
-HotkeySlots InitialEntries() {
-  HotkeySlots entries{};
-  for (const ActionRow& row : ActionTable()) entries[NumberOf(row.action) - 1] = row.initialHotkey;
-  return entries;
-}
-
 class RecordingHotkeyView final : public HotkeyFileView {
  public:
   explicit RecordingHotkeyView(Log& log) : log_(log) {}
 
-  HotkeySlots entries = InitialEntries();
+  HotkeySlots entries = InitialHotkeySlots();
   SlotBindings shown{};
   std::optional<std::wstring> saveAnswer;
   std::optional<std::wstring> openAnswer;
@@ -128,7 +122,7 @@ TEST_F(HotkeyFileOperationsTest, AFirstStartSaysSoOnceAndWritesTheDefaultFileByt
   operations_.LoadAtStart();
   EXPECT_EQ(Taken(), (Log{L"read " + kHotkeyFile, L"message Can not found HotKeys.dat file!", L"write " + kHotkeyFile}));
   EXPECT_EQ(files_.files[kHotkeyFile], kFirstStartFile);
-  EXPECT_EQ(view_.entries, InitialEntries());
+  EXPECT_EQ(view_.entries, InitialHotkeySlots());
   EXPECT_TRUE(AllRegistered());
 }
 
@@ -227,7 +221,7 @@ TEST_F(HotkeyFileOperationsTest, LoadCancelledResetsTheEntriesAndAnUnreadableCho
   operations_.LoadAtStart();
   view_.entries[0] = kAltZ;
   operations_.Load(true);  // Cancel
-  EXPECT_EQ(view_.entries, InitialEntries());
+  EXPECT_EQ(view_.entries, InitialHotkeySlots());
   EXPECT_TRUE(AllRegistered());
 
   view_.entries[0] = kAltZ;
