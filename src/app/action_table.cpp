@@ -58,4 +58,10 @@ std::span<const ActionRow, kActionCount> ActionTable() { return kRows; }
 
 const ActionRow& RowOf(Action action) { return kRows[NumberOf(action) - 1]; }
 
+HotkeySlots InitialHotkeySlots() {
+  HotkeySlots slots{};
+  for (const ActionRow& row : kRows) slots[NumberOf(row.action) - 1] = row.initialHotkey;
+  return slots;
+}
+
 }  // namespace zelvar
