@@ -57,8 +57,7 @@ struct ActionRow {
 std::span<const ActionRow, kActionCount> ActionTable();
 const ActionRow& RowOf(Action action);
 
-// Every action's initial combination in its hotkey slot: the grid before a hotkey file
-// is read, and so what a first start writes as the hotkey file.
+// The combinations the hotkey grid starts with, in slot order.
 HotkeySlots InitialHotkeySlots();
 
 }  // namespace zelvar

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/about_window_win.h"
+#include "app/file_places_win.h"
 #include "app/main_window_win.h"
 #include "minimode/minimode_panel_win.h"
 #include "platform/application.h"
@@ -38,7 +39,7 @@ int RunProgram() {
   Require(panel.CreateWindowAndShell(), "the MiniMode panel could not be made");
 
   AboutWindow about;
-  MainWindow mainWindow(about);
+  MainWindow mainWindow(about, LocateFilePlaces());
   Require(mainWindow.CreateWindowAndControls(), "the main window could not be made");
   mainWindow.NotifyLoaded();
   mainWindow.Logic().OnCreated();

@@ -14,8 +14,6 @@
 
 namespace zelvar {
 
-inline constexpr wchar_t kSettingsFileName[] = L"Zelvar.dat";
-
 // Everything the file holds.
 struct SettingsFileValues {
   Settings settings = DefaultSettings();

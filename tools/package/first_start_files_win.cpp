@@ -10,6 +10,7 @@
 
 #include "app/action_table.h"
 #include "app/settings_file.h"
+#include "app/settings_file_store.h"
 #include "hotkeys/hotkey_file.h"
 #include "hotkeys/hotkey_text.h"
 #include "hotkeys/key_name_source_win.h"
