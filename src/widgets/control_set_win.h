@@ -137,7 +137,8 @@ class ControlSet {
 
   const Placed& At(const void* keyType, int key) const;
   Placed& At(const void* keyType, int key);
-  static bool Make(Placed& control, HWND host);
+  // Makes the control in its host at `at`.
+  static bool Make(Placed& control, HWND host, const PixelRect& at);
   static void SetCaptionOf(Placed& control, const std::wstring& caption);
 
   std::vector<Placed> controls_;
