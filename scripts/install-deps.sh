@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive only, what one or both builds and their tests need:
-#   ./scripts/install-deps.sh [native|win|all]
+#   ./scripts/install-deps.sh [native|win|fuzz|all]
 # Quiet and quick when everything is already there, so every script can call it first.
 set -euo pipefail
 which=${1:-all}
@@ -17,12 +17,16 @@ win_packages=(
   wine wine64 xvfb xdotool x11-utils
   dpkg-dev fakeroot
 )
+# The fuzz programs: clang with libFuzzer and the sanitizers' runtimes of the same
+# version (libclang-rt-dev follows Debian's default clang).
+fuzz_packages=(cmake make g++ clang libclang-rt-dev libjpeg-dev)
 
 case $which in
   native) packages=("${native_packages[@]}") ;;
   win) packages=("${win_packages[@]}") ;;
+  fuzz) packages=("${fuzz_packages[@]}") ;;
   all) packages=("${native_packages[@]}" "${win_packages[@]}") ;;
-  *) echo "usage: $0 [native|win|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [native|win|fuzz|all]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -39,7 +43,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-[ "$which" != native ] || exit 0
+case $which in native | fuzz) exit 0 ;; esac
 
 # The Windows build of libjpeg-turbo comes from Debian's source package, so the
 # archive's source index has to be known to apt.
