@@ -45,7 +45,7 @@ build_native() {
 
 build_win() {
   local jpeg_prefix
-  jpeg_prefix=$("$root/scripts/build-libjpeg.sh")
+  jpeg_prefix=$("$root/scripts/build-libjpeg.sh" win)
   configure "$win_dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DZELVAR_DEPS_PREFIX="$jpeg_prefix" \
@@ -60,8 +60,10 @@ build_bench() {
 }
 
 build_fuzz() {
+  local jpeg_prefix
+  jpeg_prefix=$("$root/scripts/build-libjpeg.sh" fuzz)
   configure "$fuzz_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DZELVAR_FUZZ=ON -DZELVAR_TESTS=OFF -DZELVAR_BENCH=OFF
+    -DCMAKE_PREFIX_PATH="$jpeg_prefix" -DZELVAR_FUZZ=ON -DZELVAR_TESTS=OFF -DZELVAR_BENCH=OFF
   cmake --build "$fuzz_dir" -j"$jobs"
 }
 

@@ -18,8 +18,9 @@ win_packages=(
   dpkg-dev fakeroot
 )
 # The fuzz programs: clang with libFuzzer and the sanitizers' runtimes of the same
-# version (libclang-rt-dev follows Debian's default clang).
-fuzz_packages=(cmake make g++ clang libclang-rt-dev libjpeg-dev)
+# version (libclang-rt-dev follows Debian's default clang); libjpeg-turbo is compiled
+# from its source package with them.
+fuzz_packages=(cmake make g++ clang libclang-rt-dev dpkg-dev)
 
 case $which in
   native) packages=("${native_packages[@]}") ;;
@@ -43,10 +44,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-case $which in native | fuzz) exit 0 ;; esac
+[ "$which" != native ] || exit 0
 
-# The Windows build of libjpeg-turbo comes from Debian's source package, so the
-# archive's source index has to be known to apt.
+# The Windows and fuzz builds of libjpeg-turbo come from Debian's source package, so
+# the archive's source index has to be known to apt.
 src_list=/etc/apt/sources.list.d/zelvar-deb-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
