@@ -40,7 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(IsWellFormedText(names->artist) && IsWellFormedText(names->title));
   }
   // Bytes past the tag change nothing.
-  FUZZ_CHECK(ReadId3v2Names(file) == ReadId3v2Names(file.substr(0, length)));
+  const auto whole = ReadId3v2Names(file);
+  FUZZ_CHECK(whole == ReadId3v2Names(file.substr(0, length)));
+  // A tag cut short gives what its whole frames hold: each name as the whole tag gives
+  // it, or none.
+  if (const auto cut = ReadId3v2Names(file.substr(0, file.size() / 2)); cut && whole) {
+    FUZZ_CHECK(cut->artist.empty() || cut->artist == whole->artist);
+    FUZZ_CHECK(cut->title.empty() || cut->title == whole->title);
+  }
 
   FUZZ_CHECK(IsWellFormedText(DecodeTextFrame(file)));
   return 0;
