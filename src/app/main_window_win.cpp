@@ -145,6 +145,7 @@ void MainWindow::BindControls() {
   onClick(Control::BasicCancelButton, [this] { SlideIn(basicOptions_); });
   onClick(Control::MiniModeOkButton, [this] { SlideIn(miniModeOptions_); });
   onClick(Control::MiniModeCancelButton, [this] { SlideIn(miniModeOptions_); });
+  startWithWindows_.Bind(Controls());
 }
 
 void MainWindow::BindMenus() {

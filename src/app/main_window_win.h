@@ -10,6 +10,7 @@
 #include "lang/language_texts.h"
 #include "app/main_window_logic.h"
 #include "app/main_window_view.h"
+#include "app/start_with_windows_win.h"
 #include "hotkeys/hotkey_manager_win.h"
 #include "widgets/popup_menu_win.h"
 #include "player/player_controller_win.h"
@@ -94,6 +95,7 @@ class MainWindow final : public TableForm, public MainWindowView {
   WindowTimer indicatorTimer_;
   WindowTimer balloonTimer_;
   MainWindowLogic logic_{*this, player_, texts_};
+  StartWithWindowsItem startWithWindows_{texts_, [this](const std::wstring& text) { ShowMessage(text); }};
 
   ToolPanel basicOptions_{L"Basic Options"};
   ToolPanel miniModeOptions_{L"MiniMode Options"};
