@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/web_links.h"
+#include "lang/language_keys.h"
 #include "platform/application.h"
 #include "widgets/picture_box_win.h"
 #include "widgets/picture_resource_win.h"
@@ -118,6 +119,12 @@ LRESULT AboutWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return TableForm::HandleMessage(message, wParam, lParam);
+}
+
+void AboutWindow::ApplyLanguage(const LanguageTexts& texts) {
+  ::SetWindowTextW(Handle(), texts.Text(TextOf(LanguageTarget::AboutTitle)).c_str());
+  Controls().SetCaption(SearchLink, texts.Text(TextOf(LanguageTarget::SearchLink)));
+  Controls().SetCaption(GamesLink, texts.Text(TextOf(LanguageTarget::GamesLink)));
 }
 
 }  // namespace zelvar

@@ -4,6 +4,7 @@
 // stays the active window of the program; "Ok" only hides it.
 #include <string_view>
 
+#include "lang/language_texts.h"
 #include "widgets/picture_win.h"
 #include "widgets/table_form_win.h"
 
@@ -20,6 +21,8 @@ class AboutWindow final : public TableForm {
   void ShowAbout();
   // The Help menu's "[-=Velden=-]": the maker's home page, without the window.
   void OpenHomePage();
+  // The title and the two link captions a language sets.
+  void ApplyLanguage(const LanguageTexts& texts);
 
  protected:
   void Command(UINT id) override;

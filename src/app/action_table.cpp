@@ -51,11 +51,18 @@ constexpr bool InNumberOrder() {
   return true;
 }
 static_assert(InNumberOrder());
+static_assert(kActionCount == kHotkeySlotCount, "one hotkey slot per action");
 
 }  // namespace
 
 std::span<const ActionRow, kActionCount> ActionTable() { return kRows; }
 
 const ActionRow& RowOf(Action action) { return kRows[NumberOf(action) - 1]; }
+
+HotkeySlots InitialHotkeySlots() {
+  HotkeySlots slots{};
+  for (const ActionRow& row : kRows) slots[NumberOf(row.action) - 1] = row.initialHotkey;
+  return slots;
+}
 
 }  // namespace zelvar

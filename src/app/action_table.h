@@ -5,8 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "lang/language_texts.h"
+#include "hotkeys/hotkey_file.h"
 #include "hotkeys/hotkey_value.h"
+#include "lang/language_texts.h"
 
 namespace zelvar {
 
@@ -55,5 +56,8 @@ struct ActionRow {
 // The rows in action-number order.
 std::span<const ActionRow, kActionCount> ActionTable();
 const ActionRow& RowOf(Action action);
+
+// The combinations the hotkey grid starts with, in slot order.
+HotkeySlots InitialHotkeySlots();
 
 }  // namespace zelvar

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/about_window_win.h"
+#include "app/file_places_win.h"
 #include "app/main_window_win.h"
 #include "minimode/minimode_panel_win.h"
 #include "platform/application.h"
@@ -46,7 +47,7 @@ int RunProgram() {
   Require(panel.CreateWindowAndShell(), "the MiniMode panel could not be made");
 
   AboutWindow about;
-  MainWindow mainWindow(about);
+  MainWindow mainWindow(about, LocateFilePlaces());
   Require(mainWindow.CreateWindowAndControls(), "the main window could not be made");
   mainWindow.NotifyLoaded();
   mainWindow.Logic().OnCreated();
@@ -61,4 +62,10 @@ int RunProgram() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return RunGuarded(RunProgram, ShowFailure); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // First of all: a library that the system or a dialog loads later is looked for in
+  // the system folder only, never beside the program, where a planted copy would run
+  // inside Zelvar.
+  ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  return RunGuarded(RunProgram, ShowFailure);
+}

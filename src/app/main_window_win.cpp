@@ -30,9 +30,14 @@ ScaledPicture DesignPicture(const wchar_t* resource, int width, int height) {
 
 }  // namespace
 
-MainWindow::MainWindow(AboutWindow& about)
+MainWindow::MainWindow(AboutWindow& about, LocatedFilePlaces located)
     : TableForm("mainWindow"),
       about_(about),
+      places_(std::move(located.places)),
+      tellPlaces_(located.dataFolderMade),
+      settingsFile_(places_.folder + kSettingsFileName, files_, texts_,
+                    [this](const std::wstring& text) { ShowMessage(text); }),
+      hotkeyFile_(places_.folder + kHotkeyFileName, files_, *this, bindings_, {hotkeyText_, codePage_}, texts_),
       trayItems_(BuildTrayMenu(trayMenu_)),
       menuItems_(BuildMenuBar(menuBar_)),
       indicatorTimer_(kTimerInterval),
@@ -50,12 +55,15 @@ bool MainWindow::CreateWindowAndControls() {
   SetUpOptions();
   BindControls();
   BindMenus();
+  BindOptionControls();
+  BindOptionMenus();
+  BindSteps();
   SetUpTray();
+  SetUpBindingTips();
 
   hotkeys_.OnHotkeyPressed = [this](HotkeyValue Hotkey, std::uint16_t Index) {
     logic_.OnHotkeyPressed(Hotkey, Index);
   };
-  logic_.startupSteps.LoadHotkeysAtStart = [this] { RegisterGrid(); };
   indicatorTimer_.SetOnTimer([this](WindowTimer&) { logic_.RefreshPlayerIndicator(); });
   indicatorTimer_.SetEnabled(true);
   // Its handler comes with the track notices; until then it holds.
@@ -116,19 +124,10 @@ void MainWindow::SetUpGrid() {
 }
 
 void MainWindow::SetUpOptions() {
-  Controls().Widget<CheckItemControl>(Control::BalloonsCheck).SetChecked(true);
   const HWND spinner = Controls().UpDown(Control::BalloonTimeSpinner);
   ::SendMessageW(spinner, UDM_SETRANGE32, kBalloonHintsTimerMin, kBalloonHintsTimerMax);
   ::SendMessageW(spinner, UDM_SETPOS32, 0, kBalloonHintsTimerDefault);
-  const HWND notUsed = Controls().Handle(Control::NotUsedList);
-  for (const ActionRow& row : ActionTable()) {
-    const std::wstring name(row.usedListName);
-    ::SendMessageW(notUsed, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  }
-  ::SendMessageW(Controls().Handle(Control::CenterRadio), BM_SETCHECK, BST_CHECKED, 0);
-  // The colours of the default settings, lime on black, until the settings are shown.
-  Controls().Widget<ColourSwatch>(Control::TextColourSwatch).SetColour(RGB(0, 255, 0));
-  Controls().Widget<ColourSwatch>(Control::BackColourSwatch).SetColour(RGB(0, 0, 0));
+  Controls().Widget<PictureBox>(Control::LanguagePicture).SetPicture(&languagePicture_);
 }
 
 void MainWindow::BindControls() {
@@ -140,11 +139,8 @@ void MainWindow::BindControls() {
   onClick(Control::PlayerRunningCheck, [this] { logic_.PlayerRunningCheckClicked(); });
   onClick(Control::ShowHideButton, [this] { logic_.ToggleMainWindow(); });
   onClick(Control::ExitButton, [this] { logic_.ExitProgram(); });
-  // The "Ok" and "Mégse" buttons slide their own panel in.
-  onClick(Control::BasicOkButton, [this] { SlideIn(basicOptions_); });
-  onClick(Control::BasicCancelButton, [this] { SlideIn(basicOptions_); });
-  onClick(Control::MiniModeOkButton, [this] { SlideIn(miniModeOptions_); });
-  onClick(Control::MiniModeCancelButton, [this] { SlideIn(miniModeOptions_); });
+  onClick(Control::SaveHotkeysButton, [this] { hotkeyFile_.Save(true); });
+  onClick(Control::LoadHotkeysButton, [this] { hotkeyFile_.Load(true); });
   startWithWindows_.Bind(Controls());
 }
 
@@ -156,6 +152,9 @@ void MainWindow::BindMenus() {
   bind(m.miniMode, [this] { logic_.ToggleMiniMode(); });
   bind(m.playerRunning, [this] { logic_.PlayerRunningItemClicked(); });
   bind(m.exitProgram, [this] { logic_.ExitProgram(); });
+  bind(m.clearHotkeys, [this] { hotkeyFile_.Clear(); });
+  bind(m.saveHotkeys, [this] { hotkeyFile_.Save(true); });
+  bind(m.loadHotkeys, [this] { hotkeyFile_.Load(true); });
   bind(m.playPause, [this] { logic_.PlayPauseClicked(); });
   bind(m.stop, [this] { logic_.StopClicked(); });
   bind(m.previous, [this] { logic_.PreviousTrack(); });
@@ -183,17 +182,7 @@ void MainWindow::SetUpTray() {
   trayIcon_.OnClick = [this](Component&) { logic_.ToggleMainWindow(); };
 }
 
-void MainWindow::RegisterGrid() {
-  hotkeys_.DropAllCombinations();
-  for (const ActionRow& row : ActionTable()) {
-    const HWND entry = Controls().Handle(HotkeyEntry(row.action));
-    const auto shown = static_cast<std::uint16_t>(::SendMessageW(entry, HKM_GETHOTKEY, 0, 0));
-    const HotkeyValue value = FromEntryHotkey(shown);
-    logic_.SetRegistrationId(row.action, value ? hotkeys_.RegisterCombination(value) : 0);
-  }
-}
-
-void MainWindow::OnGridEdited() { SaveHotkeys(); }
+void MainWindow::OnGridEdited() { hotkeyFile_.Save(false); }
 
 void MainWindow::ToggleOptionsPanel(int tab) {
   ToolPanel& chosen = tab == 0 ? basicOptions_ : miniModeOptions_;
@@ -266,11 +255,9 @@ void MainWindow::ShowMessage(const std::wstring& text) {
                 MB_OK | MB_ICONINFORMATION);
 }
 
-// The hotkey file comes with the hotkey bindings; until then the grid is registered anew.
-void MainWindow::SaveHotkeys() { RegisterGrid(); }
+void MainWindow::SaveHotkeys() { hotkeyFile_.Save(false); }
 
-// The commit of the option controls comes with the settings file.
-void MainWindow::CommitOptions() {}
+void MainWindow::CommitOptions() { options_.Commit(); }
 
 void MainWindow::ShowAbout() { about_.ShowAbout(); }
 
@@ -289,6 +276,13 @@ void MainWindow::ContextMenu(POINT at) {
 void MainWindow::OnCloseRequested() { logic_.CloseBoxUsed(); }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A tray program that starts with Windows is rarely ended with Exit: what the exit
+  // command would write is written when the session ends, and the player is left alone.
+  if (message == WM_QUERYENDSESSION) return TRUE;
+  if (message == WM_ENDSESSION) {
+    if (wParam) WriteFilesAtSessionEnd();
+    return 0;
+  }
   if (message == WM_MEASUREITEM && menuBar_.MeasurePicture(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) {
     return TRUE;
   }

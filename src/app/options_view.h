@@ -11,7 +11,7 @@
 
 #include "app/action_table.h"
 #include "app/colour_text.h"
-#include "app/panel_position.h"
+#include "minimode/panel_position.h"
 
 namespace zelvar {
 

@@ -15,8 +15,8 @@ constexpr std::int32_t kShuffleOn = 1;
 }  // namespace
 
 PlayerControllerCore::PlayerControllerCore(Component* owner, std::string name, PlayerWindow& window,
-                                   PlayerInstallation& installation)
-    : Component(owner, std::move(name)), window_(window), installation_(installation) {}
+                                           PlayerInstallation& installation, const CodePage& codePage)
+    : Component(owner, std::move(name)), window_(window), installation_(installation), codePage_(codePage) {}
 
 std::int32_t PlayerControllerCore::AnswerOrZero(PlayerQuery query) const {
   return window_.Ask(query).value_or(0);
@@ -140,16 +140,16 @@ void PlayerControllerCore::Poll() {
   if (!position) return;
   const std::int32_t trackNumber = *position + 1;
   const bool trackChanged = trackNumber != lastTrackNumber_;
-  std::optional<TTrackData> track;
+  TrackLookup lookup;
   if (trackChanged) {
-    TrackLookup lookup = LookUpTrack(trackNumber, window_, installation_);
+    lookup = LookUpTrack(trackNumber, window_, installation_, codePage_);
     if (!lookup.playerAnswered) return;
-    track = std::move(lookup.track);
   }
 
   lastLength_ = *length;
   lastTrackNumber_ = trackNumber;
-  if (track) trackData_ = std::move(*track);
+  if (lookup.track) trackData_ = std::move(*lookup.track);
+  if (trackChanged) trackNames_ = std::move(lookup.names);
   if (listChanged) Raise(OnListChange, *this);
   if (trackChanged) Raise(OnTrackChange, *this);
 }

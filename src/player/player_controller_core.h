@@ -4,21 +4,25 @@
 // and of the current entry. The shell supplies the player's window and installation
 // and calls Poll every 20 ms.
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "player/player_commands.h"
+#include "platform/code_page.h"
 #include "platform/component.h"
+#include "player/player_commands.h"
 #include "player/play_state.h"
 #include "player/player_installation.h"
 #include "player/player_window.h"
 #include "player/track_data.h"
+#include "player/track_names.h"
 
 namespace zelvar {
 
 class PlayerControllerCore : public Component, public PlayerCommands {
  public:
+  // The playlist's entries are read in `codePage`.
   PlayerControllerCore(Component* owner, std::string name, PlayerWindow& window,
-                   PlayerInstallation& installation);
+                       PlayerInstallation& installation, const CodePage& codePage);
 
   // Reads made outside the poll take a request the player did not answer in time as 0,
   // as if no player ran: the caller gets an answer at once.
@@ -41,6 +45,9 @@ class PlayerControllerCore : public Component, public PlayerCommands {
   void SetTrackTime(std::int32_t trackTime);
   // The current track as the poll last read it.
   const TTrackData& TrackData() const noexcept { return trackData_; }
+  // The names of the current entry's track as the poll last read them; nothing when
+  // nothing named it. Unlike TrackData, never those of an earlier entry.
+  const std::optional<TrackNames>& CurrentTrackNames() const noexcept { return trackNames_; }
 
   void PreviousTrack() override;
   void NextTrack() override;
@@ -70,9 +77,11 @@ class PlayerControllerCore : public Component, public PlayerCommands {
 
   PlayerWindow& window_;
   PlayerInstallation& installation_;
+  const CodePage& codePage_;
   std::int32_t lastLength_ = 0;
   std::int32_t lastTrackNumber_ = 0;
   TTrackData trackData_;
+  std::optional<TrackNames> trackNames_;
 };
 
 }  // namespace zelvar

@@ -58,6 +58,20 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   }
 }
 
+std::string ReadStartOfFile(const std::wstring& path, std::size_t limit) {
+  const UniqueFile file = OpenForReading(path);
+  if (!file) return {};
+  const auto size = SizeOf(file);
+  if (!size) return {};
+  try {
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(*size, limit)), '\0');
+    if (!ReadInto(file, bytes)) return {};
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
 TagBlock ReadTagBlockOfFile(const std::wstring& path) {
   const UniqueFile file = OpenForReading(path);
   if (!file) return NoTagBlock();

@@ -1,6 +1,7 @@
 #pragma once
 // What the controller needs of the player's installation and of the file system: where
 // the player lives and keeps its playlist, the files it reads, and running the player.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,12 @@ class PlayerInstallation {
   virtual bool FileExists(const std::wstring& path) = 0;
   // The whole file, unchanged; nothing when it cannot be read.
   virtual std::optional<std::string> ReadFile(const std::wstring& path) = 0;
-  // The block for a track file named in the playlist's 8-bit code page; NoTagBlock()
-  // for a file that is missing, unreadable or too short.
-  virtual TagBlock ReadTagBlock(std::string_view trackFile) = 0;
+  // The block at the end of a track file; NoTagBlock() for a file that is missing,
+  // unreadable or too short.
+  virtual TagBlock ReadTagBlock(const std::wstring& trackFile) = 0;
+  // Up to `limit` bytes from the start of a file: fewer when it is shorter, none when it
+  // is missing or unreadable.
+  virtual std::string ReadFileStart(const std::wstring& path, std::size_t limit) = 0;
 
   // Runs the player's program file in `folder` with its normal window, without waiting;
   // an empty folder means the one found on the search path.

@@ -1,6 +1,5 @@
 #include "player/player_installation_win.h"
 
-#include "platform/text_codec.h"
 #include "player/paths_ini_win.h"
 #include "player/player_files_win.h"
 #include "player/player_folder_win.h"
@@ -16,9 +15,12 @@ bool WindowsPlayerInstallation::FileExists(const std::wstring& path) { return Is
 
 std::optional<std::string> WindowsPlayerInstallation::ReadFile(const std::wstring& path) { return ReadWholeFile(path); }
 
-// The playlist names files in the 8-bit code page.
-TagBlock WindowsPlayerInstallation::ReadTagBlock(std::string_view trackFile) {
-  return ReadTagBlockOfFile(AnsiToWide(trackFile));
+TagBlock WindowsPlayerInstallation::ReadTagBlock(const std::wstring& trackFile) {
+  return ReadTagBlockOfFile(trackFile);
+}
+
+std::string WindowsPlayerInstallation::ReadFileStart(const std::wstring& path, std::size_t limit) {
+  return ReadStartOfFile(path, limit);
 }
 
 // A player that does not start is not reported: Started simply goes on reading false.

@@ -10,7 +10,8 @@ class WindowsPlayerInstallation final : public PlayerInstallation {
   std::optional<std::wstring> PathsIniFolder() override;
   bool FileExists(const std::wstring& path) override;
   std::optional<std::string> ReadFile(const std::wstring& path) override;
-  TagBlock ReadTagBlock(std::string_view trackFile) override;
+  TagBlock ReadTagBlock(const std::wstring& trackFile) override;
+  std::string ReadFileStart(const std::wstring& path, std::size_t limit) override;
   void RunPlayer(std::wstring_view folder) override;
 };
 

@@ -4,6 +4,7 @@
 // operation; without one, requests answer 0 and commands are dropped.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace zelvar {
 
@@ -63,6 +64,8 @@ class PlayerWindow {
 
   virtual void Show(bool visible) = 0;
   virtual bool IsVisible() = 0;
+  // The window's caption; empty without a player.
+  virtual std::wstring Caption() = 0;
 };
 
 }  // namespace zelvar

@@ -56,4 +56,15 @@ bool WindowsPlayerWindow::IsVisible() {
   return window != nullptr && ::IsWindowVisible(window);
 }
 
+// For another process's window GetWindowText reads the caption the system keeps and
+// sends nothing, so a hung player cannot hold Zelvar here. A caption longer than the
+// buffer comes cut, which no caption reader takes for a track's names.
+std::wstring WindowsPlayerWindow::Caption() {
+  const HWND window = FindPlayerWindow();
+  if (window == nullptr) return {};
+  std::wstring caption(1024, L'\0');
+  caption.resize(static_cast<std::size_t>(::GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
+  return caption;
+}
+
 }  // namespace zelvar

@@ -18,6 +18,7 @@ class WindowsPlayerWindow final : public PlayerWindow {
   void Command(PlayerCommand command) override;
   void Show(bool visible) override;
   bool IsVisible() override;
+  std::wstring Caption() override;
 };
 
 }  // namespace zelvar

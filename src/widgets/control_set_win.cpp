@@ -38,11 +38,8 @@ StandardClass StandardClassOf(ControlKind kind) {
     case ControlKind::ListBox:
       return {WC_LISTBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
               WS_EX_CLIENTEDGE};
-    case ControlKind::SortedListBox:
-      return {WC_LISTBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_SORT,
-              WS_EX_CLIENTEDGE};
-    case ControlKind::DropDownCombo:
-      return {WC_COMBOBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL};
+    case ControlKind::DropDownList:
+      return {WC_COMBOBOXW, WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST};
     case ControlKind::NumberEdit:
       return {WC_EDITW, WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::Hotkey:
@@ -141,8 +138,6 @@ bool ControlSet::Make(Placed& control, HWND host) {
   control.handle = ::CreateWindowExW(standard.exStyle, standard.name, caption.c_str(), kChild | standard.style, 0, 0,
                                      0, 0, host, id, instance, nullptr);
   if (!control.handle) return false;
-  // A combo box shows its text only once it has its edit.
-  if (control.plan.kind == ControlKind::DropDownCombo) ::SetWindowTextW(control.handle, caption.c_str());
   if (control.plan.kind == ControlKind::NumberEdit) {
     control.upDown = ::CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                        kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
@@ -190,6 +185,13 @@ void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
     }
     ::InvalidateRect(control.handle, nullptr, TRUE);
   }
+}
+
+void ControlSet::SetCaptionOf(Placed& control, const std::wstring& caption) {
+  ::SetWindowTextW(control.handle, caption.c_str());
+  Label::Anchor anchor{};
+  if (FitsText(control.plan.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
+  ::InvalidateRect(control.handle, nullptr, TRUE);
 }
 
 const ControlSet::Placed& ControlSet::At(const void* keyType, int key) const {

@@ -36,8 +36,7 @@ enum class ControlKind {
   GroupBox,
   RadioButton,
   ListBox,
-  SortedListBox,
-  DropDownCombo,  // an edit with a list that drops down; the height is that of the open list
+  DropDownList,  // a choice from a list that drops down, no typed text; the height is that of the open list
   NumberEdit,    // an edit for digits with an up-down control at its right
   Hotkey,
 };
@@ -113,6 +112,12 @@ class ControlSet {
     return *widget;
   }
 
+  // A label fits its new caption as its kind says (a right-anchored one stays flush right).
+  template <ControlKey Key>
+  void SetCaption(Key key, const std::wstring& caption) {
+    SetCaptionOf(At(&control_key::kTypeTag<Key>, static_cast<int>(key)), caption);
+  }
+
   template <ControlKey Key>
   void Bind(Key key, CommandHandler handler) {
     At(&control_key::kTypeTag<Key>, static_cast<int>(key)).onCommand = std::move(handler);
@@ -133,6 +138,7 @@ class ControlSet {
   const Placed& At(const void* keyType, int key) const;
   Placed& At(const void* keyType, int key);
   static bool Make(Placed& control, HWND host);
+  static void SetCaptionOf(Placed& control, const std::wstring& caption);
 
   std::vector<Placed> controls_;
 };

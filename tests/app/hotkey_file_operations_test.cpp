@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/action_table.h"
+#include "app/memory_files.h"
 #include "hotkeys/stand_in_key_names.h"
 #include "hotkeys/stand_in_registrar.h"
 #include "platform/latin1_code_page.h"
@@ -14,49 +15,12 @@
 namespace zelvar {
 namespace {
 
-using Log = std::vector<std::wstring>;
-
-// Files in memory; a path may be made unreadable or unwritable with a reason.
-class MemoryFiles final : public WholeFiles {
- public:
-  explicit MemoryFiles(Log& log) : log_(log) {}
-
-  std::map<std::wstring, std::string> files;
-  std::map<std::wstring, FileError> unreadable;
-  std::map<std::wstring, FileError> unwritable;
-
-  FileContent Read(const std::wstring& path) override {
-    log_.push_back(L"read " + path);
-    if (const auto error = unreadable.find(path); error != unreadable.end()) {
-      return {ReadOutcome::kUnreadable, {}, error->second};
-    }
-    const auto file = files.find(path);
-    if (file == files.end()) return {ReadOutcome::kMissing, {}, {}};
-    return {ReadOutcome::kRead, file->second, {}};
-  }
-
-  std::optional<FileProblem> Write(const std::wstring& path, std::string_view bytes) override {
-    log_.push_back(L"write " + path);
-    if (const auto error = unwritable.find(path); error != unwritable.end()) return FileProblem{path, error->second};
-    files[path] = bytes;
-    return std::nullopt;
-  }
-
- private:
-  Log& log_;
-};
-
-HotkeySlots InitialEntries() {
-  HotkeySlots entries{};
-  for (const ActionRow& row : ActionTable()) entries[NumberOf(row.action) - 1] = row.initialHotkey;
-  return entries;
-}
 
 class RecordingHotkeyView final : public HotkeyFileView {
  public:
   explicit RecordingHotkeyView(Log& log) : log_(log) {}
 
-  HotkeySlots entries = InitialEntries();
+  HotkeySlots entries = InitialHotkeySlots();
   SlotBindings shown{};
   std::optional<std::wstring> saveAnswer;
   std::optional<std::wstring> openAnswer;
@@ -128,7 +92,7 @@ TEST_F(HotkeyFileOperationsTest, AFirstStartSaysSoOnceAndWritesTheDefaultFileByt
   operations_.LoadAtStart();
   EXPECT_EQ(Taken(), (Log{L"read " + kHotkeyFile, L"message Can not found HotKeys.dat file!", L"write " + kHotkeyFile}));
   EXPECT_EQ(files_.files[kHotkeyFile], kFirstStartFile);
-  EXPECT_EQ(view_.entries, InitialEntries());
+  EXPECT_EQ(view_.entries, InitialHotkeySlots());
   EXPECT_TRUE(AllRegistered());
 }
 
@@ -227,7 +191,7 @@ TEST_F(HotkeyFileOperationsTest, LoadCancelledResetsTheEntriesAndAnUnreadableCho
   operations_.LoadAtStart();
   view_.entries[0] = kAltZ;
   operations_.Load(true);  // Cancel
-  EXPECT_EQ(view_.entries, InitialEntries());
+  EXPECT_EQ(view_.entries, InitialHotkeySlots());
   EXPECT_TRUE(AllRegistered());
 
   view_.entries[0] = kAltZ;

@@ -11,6 +11,7 @@
 #include "minimode/minimode_panel_win.h"
 #include "support/demo_player_fixture_win.h"
 #include "support/message_pump_win.h"
+#include "support/test_folders_win.h"
 
 namespace zelvar {
 namespace {
@@ -54,7 +55,8 @@ class MainWindowMenusTest : public ::testing::Test {
 
   MiniModePanel panel;
   AboutWindow about;
-  MainWindow window{about};
+  // Start-up does not run, so no file is read or written there.
+  MainWindow window{about, {{test_support::FreshTemporaryFolder(L"menus").wstring() + L"\\"}}};
   HMENU fileMenu = nullptr;
   HMENU trayMenu = nullptr;
 };

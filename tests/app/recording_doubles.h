@@ -21,10 +21,15 @@ class RecordingPlayer final : public PlayerCommands {
   bool started = false;
   TPlayState playState = psStop;
   TPlaySequence playSequence = psqNext;
+  // Reading the play state asks the real player; it is counted, not logged.
+  mutable int playStateReads = 0;
 
   bool Started() const override { return started; }
   void SetStarted(bool value) override;
-  TPlayState PlayState() const override { return playState; }
+  TPlayState PlayState() const override {
+    ++playStateReads;
+    return playState;
+  }
   void SetPlayState(TPlayState state) override;
   TPlaySequence PlaySequence() const override { return playSequence; }
   void SetPlaySequence(TPlaySequence sequence) override;

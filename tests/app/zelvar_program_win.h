@@ -1,10 +1,12 @@
 #pragma once
-// Zelvar.exe as its user has it: a copy of the build's program alone in a fresh folder
-// under the temporary folder, started as the shell starts a program. The tests watch it
-// from outside, through its windows, its tray icon and what the system tells of it.
-// Its destructor ends it by force if it still runs and deletes the folder.
+// Zelvar.exe as its user has it: a copy of the build's package folder (the program with
+// the files a first start would write) in a fresh folder under the temporary folder,
+// started as the shell starts a program. The tests watch it from outside, through its
+// windows, its tray icon and what the system tells of it. Its destructor ends it by
+// force if it still runs and deletes the folder.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +19,19 @@ class ZelvarProgram {
  public:
   enum class Await {
     // Returns once the program waits for input with its hotkeys registered and its icon
-    // in the tray; throws std::runtime_error when it does not get there in a few seconds.
+    // in the tray; throws std::runtime_error when it does not get there in a few seconds
+    // or shows a message on the way.
     Ready,
     // Returns once the program is started.
     Start,
   };
 
-  explicit ZelvarProgram(Await await = Await::Ready);
+  enum class Files {
+    Package,  // the program with the files a first start would write
+    None,     // the program alone, as before its first start
+  };
+
+  explicit ZelvarProgram(Await await = Await::Ready, Files files = Files::Package);
   ~ZelvarProgram();
   ZelvarProgram(const ZelvarProgram&) = delete;
   ZelvarProgram& operator=(const ZelvarProgram&) = delete;
@@ -32,9 +40,8 @@ class ZelvarProgram {
   bool WaitForEnd(DWORD milliseconds) const;
   // STILL_ACTIVE while it runs.
   DWORD ExitCode() const;
-  DWORD ProcessId() const noexcept { return processId_; }
   DWORD ThreadId() const noexcept { return threadId_; }
-  // The folder the program lies in, alone, and the program file's full path.
+  // The folder the program lies in with its files, and the program file's full path.
   const std::wstring& Folder() const noexcept { return folder_; }
   std::wstring Path() const { return folder_ + L"\\Zelvar.exe"; }
 
@@ -62,24 +69,29 @@ class ZelvarProgram {
   // The "WinAmp started" check box of the main window, as it answers BM_GETCHECK.
   bool PlayerIndicatorChecked() const { return Checked(kPlayerIndicator); }
 
-  // The check items of the main window by caption, as they answer BM_GETCHECK.
+  // Check items of the main window by their captions in English, as they answer
+  // BM_GETCHECK.
   static constexpr wchar_t kPlayerIndicator[] = L"WinAmp started";
-  static constexpr wchar_t kStartWithWindows[] = L"Start when Windows start";
+  static constexpr wchar_t kStartWithWindows[] = L"Start, when Windows start";
   bool Checked(std::wstring_view checkItem) const;
-  // A click on the item with the mouse as the system delivers it to the item, on the
+  // A click on the item with the mouse as the system delivers it to the item, on an
   // options page also while the page is in.
   void Click(std::wstring_view checkItem) const;
-  // Clicks every button of the main window with this caption, as the system does for
-  // BM_CLICK, on the options pages also while they are in.
-  void ClickButtons(std::wstring_view caption) const;
+  // Clicks the button of this caption on each options page, as the system does for
+  // BM_CLICK, also while the page is in.
+  void ClickOptionsButtons(std::wstring_view caption) const;
+  // The text of the message box the program shows; nothing when it shows none.
+  std::optional<std::wstring> Message() const;
 
  private:
   // Ends the program by force if it still runs and deletes its folder.
   void EndAndRemove();
+  // The program's shown top-level window of a class; nullptr when none is shown.
+  HWND ShownWindow(const wchar_t* className) const;
   // What the system tells of the thread that runs the program's windows; all empty when
   // the program has no windows.
   GUITHREADINFO WindowThreadInfo() const;
-  // The main window's controls of a class and caption.
+  // The main window's controls of a class and caption, at any depth.
   std::vector<HWND> Controls(std::wstring_view className, std::wstring_view caption) const;
   // Throws std::runtime_error when the main window has no such item.
   HWND CheckItem(std::wstring_view caption) const;

@@ -76,6 +76,11 @@ bool FakePlayer::IsVisible() {
   return running && visible;
 }
 
+std::wstring FakePlayer::Caption() {
+  calls.push_back({PlayerCall::Kind::kCaption});
+  return running ? caption : std::wstring();
+}
+
 std::wstring FakePlayer::InstallFolder() {
   calls.push_back({PlayerCall::Kind::kFolder});
   return installFolder;
@@ -98,10 +103,16 @@ std::optional<std::string> FakePlayer::ReadFile(const std::wstring& path) {
   return found->second;
 }
 
-TagBlock FakePlayer::ReadTagBlock(std::string_view trackFile) {
+TagBlock FakePlayer::ReadTagBlock(const std::wstring& trackFile) {
   calls.push_back({PlayerCall::Kind::kReadTagBlock});
-  const auto found = tagBlocks.find(std::string(trackFile));
+  const auto found = tagBlocks.find(trackFile);
   return found == tagBlocks.end() ? NoTagBlock() : found->second;
+}
+
+std::string FakePlayer::ReadFileStart(const std::wstring& path, std::size_t limit) {
+  calls.push_back({PlayerCall::Kind::kReadFileStart, static_cast<std::int32_t>(limit)});
+  const auto found = files.find(path);
+  return found == files.end() ? std::string() : found->second.substr(0, limit);
 }
 
 void FakePlayer::RunPlayer(std::wstring_view folder) {
@@ -109,10 +120,11 @@ void FakePlayer::RunPlayer(std::wstring_view folder) {
   runFolders.emplace_back(folder);
 }
 
-TagBlock TitledBlock(std::string_view title) {
+TagBlock TitledBlock(std::string_view title, std::string_view artist) {
   TagBlock block = NoTagBlock();
   std::copy_n("TAG", 3, block.begin());
   std::copy_n(title.begin(), std::min<std::size_t>(title.size(), 30), block.begin() + 3);
+  std::copy_n(artist.begin(), std::min<std::size_t>(artist.size(), 30), block.begin() + 33);
   return block;
 }
 

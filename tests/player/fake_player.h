@@ -15,7 +15,7 @@
 namespace zelvar {
 
 struct PlayerCall {
-  enum class Kind { kAsk, kRequest, kCommand, kShow, kIsVisible, kFolder, kFileExists, kReadFile, kReadTagBlock, kRun };
+  enum class Kind { kAsk, kRequest, kCommand, kShow, kIsVisible, kFolder, kFileExists, kReadFile, kReadTagBlock, kReadFileStart, kCaption, kRun };
   Kind kind = Kind::kAsk;
   std::int32_t number = 0;
   std::int32_t argument = 0;
@@ -38,16 +38,18 @@ class FakePlayer final : public PlayerWindow, public PlayerInstallation {
   std::int32_t shuffle = 0;
   std::int32_t trackTime = 0;
   bool visible = false;
+  std::wstring caption;
   // A busy player answers none of these.
   std::set<PlayerQuery> busyQueries;
   std::set<PlayerRequest> busyRequests;
   void SetBusy(bool busy);
 
-  // The installation: files by path, track files' tag blocks by their playlist name.
+  // The installation: files by path (also the track files' first bytes), track files'
+  // ID3v1 blocks by their path.
   std::wstring installFolder = L"C:\\PROGRAM FILES\\WINAMP\\";
   std::optional<std::wstring> pathsIniFolder;
   std::map<std::wstring, std::string> files;
-  std::map<std::string, TagBlock> tagBlocks;
+  std::map<std::wstring, TagBlock> tagBlocks;
   // What the player writes on the write-playlist request, and where: each test says
   // where the real player would write, so the controller's own choice is checked.
   std::optional<std::string> playlistText;
@@ -61,16 +63,18 @@ class FakePlayer final : public PlayerWindow, public PlayerInstallation {
   void Command(PlayerCommand command) override;
   void Show(bool show) override;
   bool IsVisible() override;
+  std::wstring Caption() override;
 
   std::wstring InstallFolder() override;
   std::optional<std::wstring> PathsIniFolder() override;
   bool FileExists(const std::wstring& path) override;
   std::optional<std::string> ReadFile(const std::wstring& path) override;
-  TagBlock ReadTagBlock(std::string_view trackFile) override;
+  TagBlock ReadTagBlock(const std::wstring& trackFile) override;
+  std::string ReadFileStart(const std::wstring& path, std::size_t limit) override;
   void RunPlayer(std::wstring_view folder) override;
 };
 
-// A tag block whose title is `title`.
-TagBlock TitledBlock(std::string_view title);
+// A tag block whose title is `title` and whose artist is `artist`.
+TagBlock TitledBlock(std::string_view title, std::string_view artist = {});
 
 }  // namespace zelvar

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_player.h"
+#include "platform/latin1_code_page.h"
 
 namespace zelvar {
 namespace {
@@ -31,9 +32,9 @@ class PlayerControllerTest : public ::testing::Test {
       events.push_back("track");
     };
     controller.OnListChange = [this](Component&) { events.push_back("list"); };
-    player.tagBlocks = {{"C:\\Music\\a.mp3", TitledBlock("First")},
-                        {"C:\\Music\\b.mp3", TitledBlock("Second")},
-                        {"C:\\Music\\c.mp3", TitledBlock("Third")}};
+    player.tagBlocks = {{L"C:\\Music\\a.mp3", TitledBlock("First")},
+                        {L"C:\\Music\\b.mp3", TitledBlock("Second")},
+                        {L"C:\\Music\\c.mp3", TitledBlock("Third")}};
   }
 
   void KeepPlaylist(const std::wstring& path, const std::vector<std::string>& trackFiles) {
@@ -61,8 +62,9 @@ class PlayerControllerTest : public ::testing::Test {
     return player.calls;
   }
 
+  const Latin1CodePage codePage;
   FakePlayer player;
-  PlayerControllerCore controller{nullptr, "player_", player, player};
+  PlayerControllerCore controller{nullptr, "player_", player, player, codePage};
   std::vector<std::string> events;
 };
 
@@ -253,10 +255,33 @@ TEST_F(PlayerControllerTest, TrackChangeTakesTheNewEntrysDataOrKeepsTheOldWhenTh
   EXPECT_EQ(controller.TrackData().Title, "Second");
 
   // An entry whose file carries no tag gives the untagged, empty data.
-  player.tagBlocks.erase("C:\\Music\\a.mp3");
+  player.tagBlocks.erase(L"C:\\Music\\a.mp3");
   player.position = 0;
   EXPECT_THAT(PollOnce(), ElementsAre("track"));
   EXPECT_EQ(controller.TrackData(), TTrackData{});
+}
+
+// The names belong to the entry just read, even where TrackData keeps an earlier
+// entry's values: an entry that nothing names has none.
+TEST_F(PlayerControllerTest, TrackNamesAreTheCurrentEntrysOrNone) {
+  SettledWithTwoEntries();
+  EXPECT_EQ(controller.CurrentTrackNames(), (TrackNames{L"", L"First"}));
+
+  player.position = 4;  // the playlist file names two entries
+  PollOnce();
+  EXPECT_EQ(controller.TrackData().Title, "First");
+  EXPECT_EQ(controller.CurrentTrackNames(), std::nullopt);
+
+  player.caption = L"4. Someone - Streamed - Winamp";
+  player.position = 3;
+  PollOnce();
+  EXPECT_EQ(controller.CurrentTrackNames(), (TrackNames{L"Someone", L"Streamed"}));
+
+  // The caption still shows the fourth entry while the second, untagged, starts.
+  player.tagBlocks.erase(L"C:\\Music\\b.mp3");
+  player.position = 1;
+  PollOnce();
+  EXPECT_EQ(controller.CurrentTrackNames(), std::nullopt);
 }
 
 TEST_F(PlayerControllerTest, MissingPlaylistIsAskedForBeforeItIsRead) {
@@ -298,8 +323,8 @@ TEST_F(PlayerControllerTest, TickWithARequestUnansweredRecordsNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     player = FakePlayer{};
-    player.tagBlocks = {{"C:\\Music\\b.mp3", TitledBlock("Second")}};
-    PlayerControllerCore controllerOfCase{nullptr, "player_", player, player};
+    player.tagBlocks = {{L"C:\\Music\\b.mp3", TitledBlock("Second")}};
+    PlayerControllerCore controllerOfCase{nullptr, "player_", player, player, codePage};
     controllerOfCase.OnTrackChange = [this](Component&) { events.push_back("track"); };
     controllerOfCase.OnListChange = [this](Component&) { events.push_back("list"); };
     player.length = 2;

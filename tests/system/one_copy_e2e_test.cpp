@@ -97,7 +97,8 @@ TEST_F(OneCopyTest, ASecondCopyBringsTheFirstForwardAndEndsHavingMadeNothing) {
   ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == first.MainWindow(); }, kWaitMilliseconds));
   const UniqueWindow other = ActiveOtherWindow();
 
-  ZelvarProgram second(ZelvarProgram::Await::Start);
+  // Without its files, which a start that went on would write.
+  ZelvarProgram second(ZelvarProgram::Await::Start, ZelvarProgram::Files::None);
   ExpectEndsAtOnce(second);
   EXPECT_TRUE(first.Running());
   EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == first.MainWindow(); }, kWaitMilliseconds))

@@ -52,7 +52,7 @@ TEST_F(StartWithWindowsTest, TheItemShowsTheValueAndEachClickChangesTheRegistryA
 
   // Neither the options' buttons nor the end of the program touch it.
   DeleteRunValues(kName);
-  for (const wchar_t* button : {L"Ok", L"Mégse"}) zelvar.ClickButtons(button);
+  for (const wchar_t* button : {L"Ok", L"Cancel"}) zelvar.ClickOptionsButtons(button);
   ASSERT_TRUE(zelvar.WaitUntilIdle(kWaitMilliseconds));
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE, kName), std::nullopt);
   EXPECT_TRUE(Checked(zelvar));
@@ -70,7 +70,7 @@ TEST_F(StartWithWindowsTest, WhereTheMachinesKeyRefusesTheWriteTheUsersKeyHoldsT
   EXPECT_TRUE(Checked(zelvar));
   EXPECT_EQ(RunValue(HKEY_CURRENT_USER, kName), Quoted(zelvar.Path()));
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE, kName), std::nullopt);
-  EXPECT_EQ(zelvar.Window(L"#32770"), nullptr) << "a fall-back is no failure";
+  EXPECT_EQ(zelvar.Message(), std::nullopt) << "a fall-back is no failure";
 }
 
 TEST_F(StartWithWindowsTest, ARemovalTheRegistryRefusesLeavesTheItemCheckedAndSaysWhy) {
@@ -79,13 +79,13 @@ TEST_F(StartWithWindowsTest, ARemovalTheRegistryRefusesLeavesTheItemCheckedAndSa
   ZelvarProgram zelvar;
   ASSERT_TRUE(Checked(zelvar)) << "read with the rights a normal user has";
   zelvar.Click(ZelvarProgram::kStartWithWindows);
-  HWND message = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (message = zelvar.Window(L"#32770")) != nullptr; }, kWaitMilliseconds))
-      << "no message says why";
+  ASSERT_TRUE(PumpUntil([&] { return zelvar.Message().has_value(); }, kWaitMilliseconds)) << "no message says why";
+  EXPECT_TRUE(zelvar.Message()->starts_with(L"Zelvar could not change whether it starts with Windows: "))
+      << "followed by the system's reason";
   EXPECT_TRUE(Checked(zelvar)) << "the item shows what the registry holds";
   EXPECT_EQ(RunValue(HKEY_LOCAL_MACHINE, kName), kElsewhere);
-  ::PostMessageW(message, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(PumpUntil([&] { return zelvar.Window(L"#32770") == nullptr; }, kWaitMilliseconds));
+  ::PostMessageW(zelvar.Window(L"#32770"), WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !zelvar.Message(); }, kWaitMilliseconds));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/panel_position.h"
+#include "minimode/panel_position.h"
 
 #include <array>
 
