@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive only, what one or both builds and their tests need:
-#   ./scripts/install-deps.sh [native|win|fuzz|all]
+# Installs, from Debian's archive only, what one or both builds and their tests need,
+# or (package) the Windows build and the archiver of scripts/package.sh, or (fuzz) the
+# fuzz build of scripts/fuzz.sh:
+#   ./scripts/install-deps.sh [native|win|all|package|fuzz]
 # Quiet and quick when everything is already there, so every script can call it first.
 set -euo pipefail
 which=${1:-all}
@@ -17,6 +19,7 @@ win_packages=(
   wine wine64 xvfb xdotool x11-utils
   dpkg-dev fakeroot
 )
+package_packages=(zip)
 # The fuzz programs: clang with libFuzzer and the sanitizers' runtimes of the same
 # version (libclang-rt-dev follows Debian's default clang); libjpeg-turbo is compiled
 # from its source package with them.
@@ -27,7 +30,8 @@ case $which in
   win) packages=("${win_packages[@]}") ;;
   fuzz) packages=("${fuzz_packages[@]}") ;;
   all) packages=("${native_packages[@]}" "${win_packages[@]}") ;;
-  *) echo "usage: $0 [native|win|fuzz|all]" >&2; exit 2 ;;
+  package) packages=("${win_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 [native|win|all|package|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()

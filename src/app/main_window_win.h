@@ -14,6 +14,7 @@
 #include "app/main_window_logic.h"
 #include "app/main_window_menus_win.h"
 #include "app/main_window_view.h"
+#include "app/start_with_windows_win.h"
 #include "app/options_logic.h"
 #include "app/options_view.h"
 #include "app/settings_file_store.h"
@@ -182,6 +183,7 @@ class MainWindow final : public TableForm,
   WindowTimer indicatorTimer_;
   WindowTimer balloonTimer_;
   MainWindowLogic logic_{*this, player_, texts_};
+  StartWithWindowsItem startWithWindows_{texts_, [this](const std::wstring& text) { ShowMessage(text); }};
   OptionsLogic options_{*this, logic_.CurrentSettings()};
   // Per action, why its hotkey does not work; empty while it works.
   std::array<std::wstring, kActionCount> bindingNotes_;
