@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive only, what one or both builds and their tests need:
-#   ./scripts/install-deps.sh [native|win|all]
+# Installs, from Debian's archive only, what one or both builds and their tests need,
+# or (package) the Windows build and the archiver of scripts/package.sh:
+#   ./scripts/install-deps.sh [native|win|all|package]
 # Quiet and quick when everything is already there, so every script can call it first.
 set -euo pipefail
 which=${1:-all}
@@ -17,12 +18,14 @@ win_packages=(
   wine wine64 xvfb xdotool x11-utils
   dpkg-dev fakeroot
 )
+package_packages=(zip)
 
 case $which in
   native) packages=("${native_packages[@]}") ;;
   win) packages=("${win_packages[@]}") ;;
   all) packages=("${native_packages[@]}" "${win_packages[@]}") ;;
-  *) echo "usage: $0 [native|win|all]" >&2; exit 2 ;;
+  package) packages=("${win_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 [native|win|all|package]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, registers the demo player as the installed player in
-# a Wine prefix of its own and starts Zelvar.exe together with the demo player.
+# a Wine prefix of its own and starts Zelvar.exe, from a copy of the package folder,
+# together with the demo player.
 # With a DISPLAY it runs there until Zelvar ends; without one it runs on a private Xvfb,
 # saves a screenshot as build/run-screenshot.png, takes a tour of Zelvar's windows with
 # the mouse, saving each under build/screenshots/, and ends what it started.
@@ -13,10 +14,11 @@ win_dir=${ZELVAR_WIN_DIR:-$root/build/win}
 "$root/scripts/install-deps.sh" win
 "$root/scripts/build.sh" win
 
-# Zelvar keeps its files beside its program: give it a folder of its own.
+# Zelvar keeps its files beside its program: it starts from a fresh copy of the package
+# folder, as a user who has just unpacked it, and what it writes stays out of the package.
 app_dir="$root/build/run"
-mkdir -p "$app_dir"
-cp "$win_dir/bin/Zelvar.exe" "$app_dir/"
+rm -rf "$app_dir"
+cp -r "$win_dir/package" "$app_dir"
 
 wine_session_begin
 headless=0

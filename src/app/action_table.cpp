@@ -51,6 +51,7 @@ constexpr bool InNumberOrder() {
   return true;
 }
 static_assert(InNumberOrder());
+static_assert(kActionCount == kHotkeySlotCount, "one hotkey slot per action");
 
 }  // namespace
 

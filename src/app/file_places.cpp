@@ -1,9 +1,9 @@
 #include "app/file_places.h"
 
+#include "lang/language_folder.h"
+
 namespace zelvar {
 namespace {
-
-constexpr std::wstring_view kLanguageFolderName = L"Lng";
 
 std::wstring LanguageFolderOf(const std::wstring& folder) { return folder + std::wstring(kLanguageFolderName); }
 

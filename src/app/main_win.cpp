@@ -53,4 +53,10 @@ int RunProgram() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return RunGuarded(RunProgram, ShowFailure); }
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // First of all: a library that the system or a dialog loads later is looked for in
+  // the system folder only, never beside the program, where a planted copy would run
+  // inside Zelvar.
+  ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  return RunGuarded(RunProgram, ShowFailure);
+}

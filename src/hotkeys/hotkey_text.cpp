@@ -82,15 +82,17 @@ HotkeyValue HotkeyText::ParseHotkey(std::wstring_view text) const {
   return key == 0 ? 0 : JoinHotkey(key, modifiers);
 }
 
+// Wine's layouts call Ctrl "Control": a file written there (the package's own hotkey
+// file is) reads on Windows too. An empty name matches nothing.
 HotkeyValue HotkeyText::ModifierBitOf(std::wstring_view word) const {
-  const std::array<std::pair<HotkeyValue, std::array<std::wstring_view, 2>>, 4> readingOrder{{
-      {kShiftBit, {L"Shift", modifiers_.shift}},
-      {kCtrlBit, {L"Ctrl", modifiers_.ctrl}},
-      {kAltBit, {L"Alt", modifiers_.alt}},
-      {kWinBit, {L"Win", modifiers_.win}},
+  const std::array<std::pair<HotkeyValue, std::array<std::wstring_view, 3>>, 4> readingOrder{{
+      {kShiftBit, {L"Shift", modifiers_.shift, {}}},
+      {kCtrlBit, {L"Ctrl", modifiers_.ctrl, L"Control"}},
+      {kAltBit, {L"Alt", modifiers_.alt, {}}},
+      {kWinBit, {L"Win", modifiers_.win, {}}},
   }};
   for (const auto& [bit, names] : readingOrder) {
-    if (SameName(word, names[0]) || SameName(word, names[1])) return bit;
+    if (std::ranges::any_of(names, [word](std::wstring_view name) { return SameName(word, name); })) return bit;
   }
   return 0;
 }

@@ -2,7 +2,7 @@
 // Hotkey values as text: the modifier names in the order Ctrl, Shift, Alt, Win, each
 // followed by "+", then the key name ("Ctrl+Alt+End"). Key names are those of the
 // keyboard layout at the time of the call, so the text reads in the user's language;
-// the reader also takes the English modifier words.
+// the reader also takes the English modifier words (and Wine's "Control" for Ctrl).
 #include <string>
 #include <string_view>
 

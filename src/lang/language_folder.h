@@ -10,6 +10,9 @@
 
 namespace zelvar {
 
+// In the program's folder.
+inline constexpr wchar_t kLanguageFolderName[] = L"Lng";
+
 class LanguageFolder {
  public:
   virtual ~LanguageFolder() = default;

@@ -60,8 +60,9 @@ struct MagneticRules {
 // The MiniMode panel's rules: snapping only, the margins scaled to `dpi`.
 MagneticRules PanelMagneticRules(unsigned dpi);
 
-// WM_MOVING: the proposed window rectangle snapped to `area`, the screen the window is
-// on. `current` is the window's size before the move. Left, top, bottom and right are
+// WM_MOVING: the proposed window rectangle snapped to the edges of `area`, the part of
+// the desktop the window keeps to: the monitor it is on, or that monitor's work area.
+// `current` is the window's size before the move. Left, top, bottom and right are
 // tried in this order, each on the result of the ones before, so a window that reaches
 // both side edges ends flush with the right one.
 void SnapWhileMoving(const MagneticRules& rules, ScreenRect& proposed, ScreenSize current,

@@ -1,8 +1,7 @@
 #pragma once
-// The version a program file or library carries in its version resource.
+// The version of the common controls library this program runs with.
 #include <compare>
 #include <optional>
-#include <string>
 
 namespace zelvar {
 
@@ -12,8 +11,8 @@ struct FileVersion {
   auto operator<=>(const FileVersion&) const = default;
 };
 
-// The loaded copy of the library when there is one, else the one the system would load;
-// none when the file has no version resource.
-std::optional<FileVersion> LibraryFileVersion(const std::wstring& library);
+// As the loaded library (the copy the manifest binds) reports it through its own
+// DllGetVersion; none when it is not loaded or does not say.
+std::optional<FileVersion> CommonControlsVersion();
 
 }  // namespace zelvar

@@ -11,7 +11,7 @@ namespace {
 constexpr WindowClass kHandlerWindowClass{L"ZelvarTrayIcons"};
 
 bool TaskbarBroadcastsCreation() {
-  const auto version = LibraryFileVersion(L"comctl32.dll");
+  const auto version = CommonControlsVersion();
   return version && *version >= FileVersion{4, 71};
 }
 

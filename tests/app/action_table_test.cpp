@@ -6,8 +6,11 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/action_table.h"
+#include "hotkeys/stand_in_key_names.h"
+#include "platform/latin1_code_page.h"
 
 namespace zelvar {
 namespace {
@@ -31,6 +34,15 @@ TEST(ActionTable, InitialHotkeysAreDistinctAndSubstituteTheirOwnModifiers) {
     // A refused key gets the modifiers its entry starts with, so the entry keeps its kind.
     EXPECT_EQ(row.substituteModifiers, ModifierBitsOf(row.initialHotkey));
   }
+}
+
+// A first start writes the grid's initial combinations as the hotkey file, slot N being
+// action N; on an English layout it reads so.
+TEST(ActionTable, InitialHotkeySlotsAreTheFileAFirstStartWritesOnAnEnglishLayout) {
+  const StandInKeyNames keys = StandInKeyNames::UsEnglish();
+  const std::vector<std::string> expected{"F10",      "F8",    "F9",    "F11",   "Alt+Q", "Alt+A", "Ctrl+F10",
+                                          "Ctrl+F11", "Alt+W", "Alt+S", "Alt+E", "Alt+D", "Alt+F"};
+  EXPECT_EQ(LinesFromSlots(InitialHotkeySlots(), HotkeyText(keys), Latin1CodePage()), expected);
 }
 
 // The settings file names the panel's actions by these names and the language files

@@ -1,9 +1,11 @@
 #include "zelvar_program_win.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/text_codec.h"
 #include "support/message_pump_win.h"
 #include "support/test_folders_win.h"
 #include "wine_tray_win.h"
@@ -18,6 +20,17 @@ constexpr DWORD kEndMilliseconds = 5000;
 // The grid registers its hotkeys in the order of its rows; Alt+F, Volume Down, is the
 // last. The hotkey manager names each registration's global atom after its value.
 constexpr wchar_t kLastHotkeyAtom[] = L"HotKeyManagerHotKey32838";
+constexpr wchar_t kMessageBoxClass[] = L"#32770";
+
+// A message box holds its text in its static control 0xFFFF. The system carries the
+// text across from the other program.
+std::wstring MessageText(HWND box) {
+  wchar_t text[1024] = {};
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutW(::GetDlgItem(box, 0xFFFF), WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
+  return std::wstring(text, std::min<std::size_t>(copied, std::size(text) - 1));
+}
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
@@ -55,8 +68,8 @@ BOOL CALLBACK CheckChild(HWND window, LPARAM lParam) {
 ZelvarProgram::ZelvarProgram() {
   const fs::path folder = test_support::FreshTemporaryFolder(L"Zelvar e2e");
   folder_ = folder.wstring();
+  fs::copy(test_support::BuildPath(ZELVAR_PACKAGE_DIR), folder, fs::copy_options::recursive);
   const fs::path program = folder / L"Zelvar.exe";
-  fs::copy_file(test_support::BuildPath(ZELVAR_PROGRAM), program);
 
   std::wstring commandLine = L'"' + program.wstring() + L'"';
   STARTUPINFOW startup{sizeof startup};
@@ -72,9 +85,16 @@ ZelvarProgram::ZelvarProgram() {
   ::WaitForInputIdle(process_.get(), kReadyMilliseconds);
   const bool ready = test_support::PumpUntil(
       [this] {
-        return !Running() || (::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId));
+        return !Running() || ShownWindow(kMessageBoxClass) != nullptr ||
+               (::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId));
       },
       kReadyMilliseconds);
+  // A message at start waits for its user, which no case is: say what it says.
+  if (const HWND box = ShownWindow(kMessageBoxClass)) {
+    const std::string text = WideToAnsi(MessageText(box));
+    EndAndRemove();
+    throw std::runtime_error("Zelvar.exe shows a message at start: " + text);
+  }
   if (!ready || !Running()) {
     EndAndRemove();
     throw std::runtime_error("Zelvar.exe did not come up");
@@ -104,11 +124,13 @@ HWND ZelvarProgram::Window(const wchar_t* className) const {
   return search.found;
 }
 
-HWND ZelvarProgram::OpenMenu() const {
-  WindowSearch search{processId_, L"#32768", true};
+HWND ZelvarProgram::ShownWindow(const wchar_t* className) const {
+  WindowSearch search{processId_, className, true};
   ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
+
+HWND ZelvarProgram::OpenMenu() const { return ShownWindow(L"#32768"); }
 
 GUITHREADINFO ZelvarProgram::WindowThreadInfo() const {
   GUITHREADINFO info{sizeof info};

@@ -1,8 +1,9 @@
 #pragma once
-// Zelvar.exe as its user has it: a copy of the build's program alone in a fresh folder
-// under the temporary folder, started as the shell starts a program. The tests watch it
-// from outside, through its windows, its tray icon and what the system tells of it.
-// Its destructor ends it by force if it still runs and deletes the folder.
+// Zelvar.exe as its user has it: a copy of the build's package folder (the program with
+// the files a first start would write) in a fresh folder under the temporary folder,
+// started as the shell starts a program. The tests watch it from outside, through its
+// windows, its tray icon and what the system tells of it. Its destructor ends it by
+// force if it still runs and deletes the folder.
 #include <windows.h>
 
 #include <string>
@@ -14,7 +15,8 @@ namespace zelvar::test {
 class ZelvarProgram {
  public:
   // Returns once the program waits for input with its hotkeys registered and its icon
-  // in the tray; throws std::runtime_error when it does not get there in a few seconds.
+  // in the tray; throws std::runtime_error when it does not get there in a few seconds
+  // or shows a message on the way.
   ZelvarProgram();
   ~ZelvarProgram();
   ZelvarProgram(const ZelvarProgram&) = delete;
@@ -47,6 +49,8 @@ class ZelvarProgram {
  private:
   // Ends the program by force if it still runs and deletes its folder.
   void EndAndRemove();
+  // The program's shown top-level window of a class; nullptr when none is shown.
+  HWND ShownWindow(const wchar_t* className) const;
   // What the system tells of the thread that runs the program's windows; all empty when
   // the program has no windows.
   GUITHREADINFO WindowThreadInfo() const;

@@ -157,5 +157,24 @@ TEST(HotkeyTextOnCapitalsLayout, WritesItsOwnNamesAndReadsThemAndTheEnglishOnes)
   EXPECT_EQ(text.ParseHotkey(L"Strg"), 17u);
 }
 
+// Wine names Ctrl "Control", and a hotkey file written under Wine goes to Windows users.
+TEST(HotkeyTextOnAnyLayout, ReadsWinesNameOfCtrl) {
+  struct Layout {
+    const char* name;
+    StandInKeyNames keys;
+  };
+  const Layout layouts[] = {
+      {"US English", StandInKeyNames::UsEnglish()},
+      {"German", StandInKeyNames::UsEnglish().Rename(17, L"Strg").Rename(16, L"Umschalt")},
+      {"capitals", StandInKeyNames::UsEnglish().Rename(17, L"STRG").Rename(18, L"ALT")},
+  };
+  for (const Layout& layout : layouts) {
+    const HotkeyText text(layout.keys);
+    EXPECT_EQ(text.ParseHotkey(L"Control+F10"), 16505u) << layout.name;
+    EXPECT_EQ(text.ParseHotkey(L"control+Alt+S"), kCtrlBit | 32851) << layout.name;
+    EXPECT_EQ(text.ParseHotkey(L"Control"), 0u) << layout.name;  // no key is called that
+  }
+}
+
 }  // namespace
 }  // namespace zelvar
