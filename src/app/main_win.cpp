@@ -53,8 +53,7 @@ int RunProgram() {
   mainWindow.Logic().OnCreated();
   Require(about.CreateWindowAndControls(), "the About window could not be made");
 
-  panel.SetPopupMenu(&mainWindow.TrayMenu());
-  panel.OnShow = [&mainWindow](Component&) { mainWindow.Tray().HideTaskbarButton(); };
+  mainWindow.AttachPanel(panel);
 
   mainWindow.Logic().StartUp();
   return application.Run();

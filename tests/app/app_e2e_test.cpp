@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop_input_win.h"
 #include "support/demo_player_fixture_win.h"
+#include "support/desktop_input_win.h"
 #include "support/message_pump_win.h"
 #include "support/player_messages.h"
 #include "tray/tray_test_support.h"
@@ -33,7 +33,11 @@ using demoplayer::ControlCommand;
 using demoplayer::LoggedMessage;
 using demoplayer::Way;
 using test_support::DemoPlayer;
+using test_support::ChooseMenuItem;
+using test_support::ClickAt;
 using test_support::DemoPlayerSetup;
+using test_support::MouseButton;
+using test_support::PressKeys;
 using test_support::PumpFor;
 using test_support::PumpUntil;
 
