@@ -144,6 +144,7 @@ void MainWindow::BindControls() {
   onClick(Control::ExitButton, [this] { logic_.ExitProgram(); });
   onClick(Control::SaveHotkeysButton, [this] { hotkeyFile_.Save(true); });
   onClick(Control::LoadHotkeysButton, [this] { hotkeyFile_.Load(true); });
+  startWithWindows_.Bind(Controls());
 }
 
 void MainWindow::BindMenus() {

@@ -14,6 +14,7 @@
 #include "app/main_window_logic.h"
 #include "app/main_window_menus_win.h"
 #include "app/main_window_view.h"
+#include "app/start_with_windows_win.h"
 #include "app/options_logic.h"
 #include "app/options_view.h"
 #include "app/settings_file_store.h"
@@ -200,6 +201,7 @@ class MainWindow final : public TableForm,
   WindowTimer balloonTimer_;
   TrayNoticeBalloon noticeBalloon_{trayIcon_, balloonTimer_};
   MainWindowLogic logic_{*this, player_, texts_};
+  StartWithWindowsItem startWithWindows_{texts_, [this](const std::wstring& text) { ShowMessage(text); }};
   OptionsLogic options_{*this, logic_.CurrentSettings()};
   TrackNotice trackNotice_{noticeBalloon_, *this, player_};
   MiniModePanel* panel_ = nullptr;

@@ -44,8 +44,6 @@ using test_support::PumpUntil;
 
 // How long a case waits for what must come: long enough for any machine.
 constexpr DWORD kActionMilliseconds = 10000;
-// The message Zelvar asks the shell to send for its tray icon.
-constexpr UINT kTrayCallbackMessage = WM_USER + 1024;
 // A command the player does not know: it only logs it.
 constexpr std::int64_t kMarkerCommand = 39999;
 
@@ -209,13 +207,6 @@ class ZelvarE2eTest : public ::testing::Test {
     lastTrayClick_ = ::GetTickCount64();
   }
 
-  static void PostTrayClick() {
-    const HWND window = Zelvar().TrayIconWindow();
-    for (const LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
-      ::PostMessageW(window, kTrayCallbackMessage, ZelvarProgram::kTrayIconId, mouse);
-    }
-  }
-
   // Showing or hiding the main window also registers the hotkeys anew, which is done once
   // Zelvar is idle again: a hotkey pressed meanwhile may find itself unregistered.
   static void SetMainWindowShown(bool shown) {
@@ -282,7 +273,7 @@ TEST_F(ZelvarE2eTest, WhileTheMainWindowIsActiveNoHotkeyActs) {
   Press(kStartClose);
   // The click is posted as the shell posts it, so it comes after the presses' hotkeys.
   // Had Alt+S put the window away, the click would show it again.
-  PostTrayClick();
+  Zelvar().PostTrayIconClick();
   EXPECT_TRUE(PumpUntil([] { return !MainWindowShown(); }, kActionMilliseconds)) << kShowMainMenu.name;
   ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds)) << "the hotkeys are being registered anew";
   EXPECT_EQ(MiniModePanelShown(), panelShown) << kShowMiniMode.name;
