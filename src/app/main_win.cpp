@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/failure_reporter_win.h"
 #include "platform/program_guard_win.h"
+#include "system/single_instance_win.h"
 
 namespace {
 
@@ -25,13 +26,20 @@ void Require(bool done, const char* what) {
 }
 
 int RunProgram() {
+  Application& application = Application::Instance();
+  application.SetTitle(L"Zelvar");
+  // Before anything is made: a second copy ends with no window shown, no tray icon, no
+  // hotkey and no file written.
+  const SingleInstance oneCopy(application.Title(), Application::kWindowClassName);
+  if (oneCopy.OtherCopy()) {
+    oneCopy.BringOtherCopyForward();
+    return 0;
+  }
+
   const INITCOMMONCONTROLSEX controls{sizeof controls,
                                       ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS};
   ::InitCommonControlsEx(&controls);
   const FailureReporter reporter(ShowFailure);
-
-  Application& application = Application::Instance();
-  application.SetTitle(L"Zelvar");
   Require(application.Initialize(), "the application window could not be made");
 
   // The panel is made first: it is the application's main form.
@@ -45,8 +53,7 @@ int RunProgram() {
   mainWindow.Logic().OnCreated();
   Require(about.CreateWindowAndControls(), "the About window could not be made");
 
-  panel.SetPopupMenu(&mainWindow.TrayMenu());
-  panel.OnShow = [&mainWindow](Component&) { mainWindow.Tray().HideTaskbarButton(); };
+  mainWindow.AttachPanel(panel);
 
   mainWindow.Logic().StartUp();
   return application.Run();

@@ -88,6 +88,8 @@ void MainWindow::ShowBindings(const SlotBindings& bindings) {
       ::SendMessageW(bindingTips_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
     }
   }
+  // The panel names the combinations too.
+  ShowPanelCaptions();
 }
 
 std::wstring MainWindow::BindingNote(Action action) const { return bindingNotes_[NumberOf(action) - 1]; }

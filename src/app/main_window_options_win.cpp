@@ -11,6 +11,7 @@
 #include "platform/common_dialogs_win.h"
 #include "widgets/check_item_win.h"
 #include "widgets/picture_box_win.h"
+#include "widgets/screen_colour_win.h"
 
 namespace zelvar {
 namespace {
@@ -34,13 +35,6 @@ constexpr Control ListOf(ActionListBox list) {
 }
 constexpr Control SwatchOf(PanelColour swatch) {
   return swatch == PanelColour::Text ? Control::TextColourSwatch : Control::BackColourSwatch;
-}
-
-// A system colour is looked up as the screen paints it now; clNone and clDefault have
-// no colour of their own.
-COLORREF ScreenColour(Colour colour) {
-  if ((colour & 0xFF000000u) == 0x80000000u) return ::GetSysColor(static_cast<int>(colour & 0xFFu));
-  return colour & 0x00FFFFFFu;
 }
 
 }  // namespace

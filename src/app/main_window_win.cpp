@@ -30,7 +30,7 @@ ScaledPicture DesignPicture(const wchar_t* resource, int width, int height) {
 
 }  // namespace
 
-MainWindow::MainWindow(AboutWindow& about, LocatedFilePlaces located)
+MainWindow::MainWindow(AboutWindow& about, LocatedFilePlaces located, NotifyIconShell& shell)
     : TableForm("mainWindow"),
       about_(about),
       places_(std::move(located.places)),
@@ -39,6 +39,7 @@ MainWindow::MainWindow(AboutWindow& about, LocatedFilePlaces located)
                     [this](const std::wstring& text) { ShowMessage(text); }),
       hotkeyFile_(places_.folder + kHotkeyFileName, files_, *this, bindings_, {hotkeyText_, codePage_}, texts_),
       trayItems_(BuildTrayMenu(trayMenu_)),
+      trayIcon_(this, "trayIcon", shell),
       menuItems_(BuildMenuBar(menuBar_)),
       indicatorTimer_(kTimerInterval),
       balloonTimer_(kTimerInterval) {}
@@ -60,14 +61,16 @@ bool MainWindow::CreateWindowAndControls() {
   BindSteps();
   SetUpTray();
   SetUpBindingTips();
+  SetUpTrackNotices();
 
   hotkeys_.OnHotkeyPressed = [this](HotkeyValue Hotkey, std::uint16_t Index) {
     logic_.OnHotkeyPressed(Hotkey, Index);
   };
-  indicatorTimer_.SetOnTimer([this](WindowTimer&) { logic_.RefreshPlayerIndicator(); });
+  indicatorTimer_.SetOnTimer([this](WindowTimer&) {
+    logic_.RefreshPlayerIndicator();
+    ShowTrackTip();
+  });
   indicatorTimer_.SetEnabled(true);
-  // Its handler comes with the track notices; until then it holds.
-  balloonTimer_.SetEnabled(true);
   return true;
 }
 
@@ -141,6 +144,7 @@ void MainWindow::BindControls() {
   onClick(Control::ExitButton, [this] { logic_.ExitProgram(); });
   onClick(Control::SaveHotkeysButton, [this] { hotkeyFile_.Save(true); });
   onClick(Control::LoadHotkeysButton, [this] { hotkeyFile_.Load(true); });
+  startWithWindows_.Bind(Controls());
 }
 
 void MainWindow::BindMenus() {
@@ -247,8 +251,6 @@ void MainWindow::MinimizeMiniModePanel() {
 
 void MainWindow::HideTaskbarButton() { trayIcon_.HideTaskbarButton(); }
 
-void MainWindow::HideBalloon() { trayIcon_.HideBalloon(); }
-
 void MainWindow::ShowMessage(const std::wstring& text) {
   ::MessageBoxW(Visible() ? Handle() : nullptr, text.c_str(), Application::Instance().Title().c_str(),
                 MB_OK | MB_ICONINFORMATION);
@@ -261,9 +263,6 @@ void MainWindow::CommitOptions() { options_.Commit(); }
 void MainWindow::ShowAbout() { about_.ShowAbout(); }
 
 void MainWindow::EndProgram() { Application::Instance().Terminate(); }
-
-// The track balloon comes with the track notices.
-void MainWindow::AnnounceTrack() {}
 
 void MainWindow::Command(UINT id) { menuBar_.Dispatch(id); }
 

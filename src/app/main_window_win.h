@@ -14,9 +14,12 @@
 #include "app/main_window_logic.h"
 #include "app/main_window_menus_win.h"
 #include "app/main_window_view.h"
+#include "app/start_with_windows_win.h"
 #include "app/options_logic.h"
 #include "app/options_view.h"
 #include "app/settings_file_store.h"
+#include "app/track_notice.h"
+#include "app/tray_notice_win.h"
 #include "hotkeys/hotkey_bindings.h"
 #include "hotkeys/hotkey_manager_win.h"
 #include "hotkeys/hotkey_text.h"
@@ -25,11 +28,13 @@
 #include "lang/language_folder_win.h"
 #include "lang/language_keys.h"
 #include "lang/language_switch.h"
+#include "minimode/minimode_panel_win.h"
 #include "platform/disk_files_win.h"
 #include "platform/system_code_page_win.h"
 #include "widgets/popup_menu_win.h"
 #include "player/player_controller_win.h"
 #include "platform/window_timer.h"
+#include "tray/notify_icon_shell.h"
 #include "tray/tray_icon.h"
 #include "widgets/menu_bar_win.h"
 #include "widgets/picture_win.h"
@@ -47,8 +52,8 @@ class MainWindow final : public TableForm,
                          public HotkeyFileView {
  public:
   // The About window must outlive this one. The files are read and written where
-  // `located` says.
-  MainWindow(AboutWindow& about, LocatedFilePlaces located);
+  // `located` says; the tray icon talks to `shell`.
+  MainWindow(AboutWindow& about, LocatedFilePlaces located, NotifyIconShell& shell = SystemNotifyIconShell());
   ~MainWindow() override;
 
   // Hidden, with every control and menu; its members start with it.
@@ -60,8 +65,10 @@ class MainWindow final : public TableForm,
   // What the entry of the action says beside it when its hotkey does not work; empty
   // while it works or has none.
   std::wstring BindingNote(Action action) const;
-  TrayIcon& Tray() noexcept { return trayIcon_; }
   PopupMenu& TrayMenu() noexcept { return trayMenu_; }
+  // The MiniMode panel this window fills, colours and places; it must outlive this
+  // window. Before start-up.
+  void AttachPanel(MiniModePanel& panel);
 
   // MainWindowView
   bool Checked(CheckItem item) const override;
@@ -153,6 +160,17 @@ class MainWindow final : public TableForm,
   void TellTakenHotkeys();
   void SetUpBindingTips();
 
+  // The MiniMode panel: what it shows, its colours and its place.
+  void BuildPanelAtStart();
+  void BuildPanel();
+  void FillPanel();
+  void ShowPanelCaptions();
+  void RecolourPanel();
+
+  // The track balloon and the tray icon's tip.
+  void SetUpTrackNotices();
+  void ShowTrackTip();
+
   AboutWindow& about_;
 
   // The files and the language in use.
@@ -176,13 +194,19 @@ class MainWindow final : public TableForm,
   HotkeyFileOperations hotkeyFile_;
   PopupMenu trayMenu_{this, "trayMenu"};
   TrayMenuItems trayItems_;
-  TrayIcon trayIcon_{this, "trayIcon"};
+  TrayIcon trayIcon_;
   MenuBar menuBar_{this, "menuBar"};
   MenuBarItems menuItems_;
   WindowTimer indicatorTimer_;
   WindowTimer balloonTimer_;
+  TrayNoticeBalloon noticeBalloon_{trayIcon_, balloonTimer_};
   MainWindowLogic logic_{*this, player_, texts_};
+  StartWithWindowsItem startWithWindows_{texts_, [this](const std::wstring& text) { ShowMessage(text); }};
   OptionsLogic options_{*this, logic_.CurrentSettings()};
+  TrackNotice trackNotice_{noticeBalloon_, *this, player_};
+  MiniModePanel* panel_ = nullptr;
+  // The actions the panel shows, as the last build took them from the used list.
+  std::vector<Action> panelActions_;
   // Per action, why its hotkey does not work; empty while it works.
   std::array<std::wstring, kActionCount> bindingNotes_;
   UniqueWindow bindingTips_;

@@ -43,15 +43,8 @@ std::string Settings::*SettingOf(PanelColour swatch) {
   return swatch == PanelColour::Text ? &Settings::MiniModeTextColor : &Settings::MiniModeColor;
 }
 
-// A text that is no colour (the panel might have stored one) shows the colour of a
-// file written afresh.
-Colour ColourOf(const Settings& settings, PanelColour swatch) {
-  if (const std::optional<Colour> colour = ReadColourText(settings.*SettingOf(swatch))) return *colour;
-  return *ReadColourText(DefaultSettings().*SettingOf(swatch));
-}
-
 std::array<Colour, 2> SwatchColoursOf(const Settings& settings) {
-  return {ColourOf(settings, PanelColour::Text), ColourOf(settings, PanelColour::Background)};
+  return {PanelColourOf(settings, PanelColour::Text), PanelColourOf(settings, PanelColour::Background)};
 }
 
 std::optional<int> PlaceOf(std::span<const Action> entries, std::optional<Action> action) {
@@ -62,6 +55,11 @@ std::optional<int> PlaceOf(std::span<const Action> entries, std::optional<Action
 }
 
 }  // namespace
+
+Colour PanelColourOf(const Settings& settings, PanelColour which) {
+  if (const std::optional<Colour> colour = ReadColourText(settings.*SettingOf(which))) return *colour;
+  return *ReadColourText(DefaultSettings().*SettingOf(which));
+}
 
 OptionsLogic::OptionsLogic(OptionsView& view, Settings& settings)
     : view_(view),
@@ -154,6 +152,15 @@ void OptionsLogic::PositionMenuChosen(PanelPosition position) {
   view_.CheckPositionRadio(position);
   settings_.MiniModePosition = std::string(KeywordOf(position));
   RunStep(steps.PlaceMiniMode);
+}
+
+void OptionsLogic::PanelDragged(ScreenPoint topLeft, PanelPosition position) {
+  settings_.MiniModeLeft = std::to_string(topLeft.x);
+  settings_.MiniModeTop = std::to_string(topLeft.y);
+  settings_.MiniModePosition = std::string(KeywordOf(position));
+  // Selecting the radio button runs its click handler, as a click on it would.
+  view_.CheckPositionRadio(position);
+  PositionRadioClicked(position);
 }
 
 void OptionsLogic::ColourButtonClicked(PanelColour swatch) { ChooseSwatchColour(swatch); }

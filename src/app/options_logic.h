@@ -17,8 +17,13 @@
 #include "app/settings.h"
 #include "app/settings_file.h"
 #include "app/window_steps.h"
+#include "minimode/screen_rect.h"
 
 namespace zelvar {
+
+// The colour of the panel's captions or background as the settings hold it; a text that
+// is no colour gives the colour of a file written afresh.
+Colour PanelColourOf(const Settings& settings, PanelColour which);
 
 struct OptionsSteps {
   // After every commit: the MiniMode panel takes the committed settings and the used
@@ -75,6 +80,10 @@ class OptionsLogic {
 
   void PositionRadioClicked(PanelPosition position);
   void PositionMenuChosen(PanelPosition position);
+  // The user has dragged the panel to `topLeft`, in the corner `position` names or
+  // elsewhere (Center): the settings take both, and the position's radio button and
+  // menu item show it. The lines take them at the next commit.
+  void PanelDragged(ScreenPoint topLeft, PanelPosition position);
 
   // The colour buttons change only their swatch until the commit; the colour menu
   // items also change the setting and the panel at once, whether or not a colour was

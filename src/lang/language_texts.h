@@ -45,5 +45,9 @@ inline constexpr LanguageText kHotkeysTakenMessage{
 inline constexpr LanguageText kHotkeyTakenNote{"MainMenu.HotKeyTaken", L"Another program holds this hotkey."};
 // Beside a hotkey entry whose combination another entry holds; %1 that entry's caption.
 inline constexpr LanguageText kHotkeyBoundTwiceNote{"MainMenu.HotKeyTwice", L"\"%1\" holds this hotkey already."};
+// When a click on "Start when Windows start" could not change the registry; %1 the
+// system's reason.
+inline constexpr LanguageText kStartWithWindowsFailedMessage{
+    "Error.AutoRun", L"Zelvar could not change whether it starts with Windows: %1"};
 
 }  // namespace zelvar

@@ -20,6 +20,9 @@ class Application final : public Window {
   // to consume it (result in `result`).
   using MessageHook = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
+  // The class of the application window; another copy of the program is told by it.
+  static constexpr wchar_t kWindowClassName[] = L"ZelvarApplication";
+
   static Application& Instance();
 
   // Creates the application window. Safe to call again.

@@ -5,11 +5,6 @@
 #include "platform/form.h"
 
 namespace zelvar {
-namespace {
-
-constexpr WindowClass kApplicationClass{L"ZelvarApplication"};
-
-}  // namespace
 
 Application& Application::Instance() {
   static Application application;
@@ -30,7 +25,7 @@ bool Application::Initialize() {
   placement.y = y;
   placement.width = 0;
   placement.height = 0;
-  WindowClass windowClass = kApplicationClass;
+  WindowClass windowClass{kWindowClassName};
   windowClass.icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
   if (!Create(windowClass, title_, placement)) return false;
   ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);

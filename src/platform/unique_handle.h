@@ -73,6 +73,7 @@ using UniqueIcon = UniqueHandle<handle_traits::Simple<HICON, ::DestroyIcon>>;
 using UniqueRegKey = UniqueHandle<handle_traits::Simple<HKEY, ::RegCloseKey>>;
 using UniqueAtom = UniqueHandle<handle_traits::Simple<ATOM, ::GlobalDeleteAtom>>;
 using UniqueHook = UniqueHandle<handle_traits::Simple<HHOOK, ::UnhookWindowsHookEx>>;
+using UniqueWinEventHook = UniqueHandle<handle_traits::Simple<HWINEVENTHOOK, ::UnhookWinEvent>>;
 using UniqueModule = UniqueHandle<handle_traits::Simple<HMODULE, ::FreeLibrary>>;
 using UniqueKernelHandle = UniqueHandle<handle_traits::Simple<HANDLE, ::CloseHandle>>;
 using UniqueFile = UniqueHandle<handle_traits::InvalidWhenEmpty<::CloseHandle>>;

@@ -14,6 +14,8 @@ UniqueFont CreateUiFont(UINT dpi, const FontStyle& style) {
     lstrcpynW(font.lfFaceName, L"Tahoma", LF_FACESIZE);
   }
   if (style.designHeight > 0) font.lfHeight = -ScaleToDpi(style.designHeight, dpi);
+  // A positive height asks for the cell, accents and descenders included.
+  if (style.designLineHeight > 0) font.lfHeight = ScaleToDpi(style.designLineHeight, dpi);
   if (style.weight > 0) font.lfWeight = style.weight;
   font.lfUnderline = style.underline ? TRUE : FALSE;
   font.lfEscapement = font.lfOrientation = style.escapement;

@@ -9,6 +9,9 @@ namespace zelvar {
 
 struct FontStyle {
   int designHeight = 0;  // character height in pixels at 96 DPI; 0 keeps the system's
+  // The height of a whole line (the character cell) in pixels at 96 DPI, for text set
+  // at a fixed pitch; it takes the place of designHeight. 0 keeps the system's.
+  int designLineHeight = 0;
   LONG weight = 0;       // FW_*; 0 keeps the system's
   bool underline = false;
   int escapement = 0;    // tenths of a degree, counter-clockwise (2700: read downwards)

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -17,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop_input_win.h"
 #include "support/demo_player_fixture_win.h"
+#include "support/desktop_input_win.h"
 #include "support/message_pump_win.h"
 #include "support/player_messages.h"
 #include "tray/tray_test_support.h"
@@ -33,14 +34,16 @@ using demoplayer::ControlCommand;
 using demoplayer::LoggedMessage;
 using demoplayer::Way;
 using test_support::DemoPlayer;
+using test_support::ChooseMenuItem;
+using test_support::ClickAt;
 using test_support::DemoPlayerSetup;
+using test_support::MouseButton;
+using test_support::PressKeys;
 using test_support::PumpFor;
 using test_support::PumpUntil;
 
 // How long a case waits for what must come: long enough for any machine.
 constexpr DWORD kActionMilliseconds = 10000;
-// The message Zelvar asks the shell to send for its tray icon.
-constexpr UINT kTrayCallbackMessage = WM_USER + 1024;
 // A command the player does not know: it only logs it.
 constexpr std::int64_t kMarkerCommand = 39999;
 
@@ -204,13 +207,6 @@ class ZelvarE2eTest : public ::testing::Test {
     lastTrayClick_ = ::GetTickCount64();
   }
 
-  static void PostTrayClick() {
-    const HWND window = Zelvar().TrayIconWindow();
-    for (const LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
-      ::PostMessageW(window, kTrayCallbackMessage, ZelvarProgram::kTrayIconId, mouse);
-    }
-  }
-
   // Showing or hiding the main window also registers the hotkeys anew, which is done once
   // Zelvar is idle again: a hotkey pressed meanwhile may find itself unregistered.
   static void SetMainWindowShown(bool shown) {
@@ -277,14 +273,16 @@ TEST_F(ZelvarE2eTest, WhileTheMainWindowIsActiveNoHotkeyActs) {
   Press(kStartClose);
   // The click is posted as the shell posts it, so it comes after the presses' hotkeys.
   // Had Alt+S put the window away, the click would show it again.
-  PostTrayClick();
+  Zelvar().PostTrayIconClick();
   EXPECT_TRUE(PumpUntil([] { return !MainWindowShown(); }, kActionMilliseconds)) << kShowMainMenu.name;
   ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds)) << "the hotkeys are being registered anew";
   EXPECT_EQ(MiniModePanelShown(), panelShown) << kShowMiniMode.name;
   // With the window away the hotkeys act again; the player has heard of nothing else.
   ASSERT_NE(Zelvar().ActiveWindow(), Zelvar().MainWindow()) << "the main window is away but still active";
   Press(kNext);
-  EXPECT_EQ(HotkeyWorkSince(before, 1), std::vector<LoggedMessage>{PostedCommand(player::kNextTrack)});
+  // The new track is announced when the player plays, which the balloon asks first.
+  EXPECT_EQ(HotkeyWorkSince(before, 2),
+            (std::vector<LoggedMessage>{PostedCommand(player::kNextTrack), Request(player::kPlayingState)}));
 }
 
 TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
@@ -300,12 +298,20 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
   struct Case {
     Hotkey hotkey;
     std::vector<LoggedMessage> messages;
+    // The balloon's read of the state is sent once the command is posted, and the player
+    // answers a sent request before a posted command it has not reached yet.
+    bool readMayOvertake = false;
   };
   const Case cases[] = {
-      {kNext, {PostedCommand(player::kNextTrack)}},
-      {kPrevious, {PostedCommand(player::kPreviousTrack)}},
-      // Stopped: the state is read, then the play step reads it again and plays.
-      {kPlayPause, {Request(player::kPlayingState), Request(player::kPlayingState), PostedCommand(player::kPlay)}},
+      // A new track is announced when the player plays, which the balloon asks first.
+      {kNext, {PostedCommand(player::kNextTrack), Request(player::kPlayingState)}},
+      {kPrevious, {PostedCommand(player::kPreviousTrack), Request(player::kPlayingState)}},
+      // Stopped: the state is read, then the play step reads it again and plays; the
+      // balloon asks whether the player plays yet.
+      {kPlayPause,
+       {Request(player::kPlayingState), Request(player::kPlayingState), PostedCommand(player::kPlay),
+        Request(player::kPlayingState)},
+       true},
       // Playing: the pause step reads it again and pauses.
       {kPlayPause, {Request(player::kPlayingState), Request(player::kPlayingState), PostedCommand(player::kPause)}},
       // "Stop with FadeOut" is on until the settings say otherwise.
@@ -320,7 +326,9 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
   for (const Case& c : cases) {
     const std::size_t before = PlayerWork().size();
     Press(c.hotkey);
-    EXPECT_EQ(HotkeyWorkSince(before, c.messages.size()), c.messages) << c.hotkey.name;
+    std::vector<LoggedMessage> work = HotkeyWorkSince(before, c.messages.size());
+    if (c.readMayOvertake && work.size() >= 2 && work != c.messages) std::swap(work[work.size() - 2], work.back());
+    EXPECT_EQ(work, c.messages) << c.hotkey.name;
   }
 }
 

@@ -6,137 +6,46 @@
 #include <commctrl.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/about_window_win.h"
-#include "app/action_table.h"
-#include "app/main_window_layout_win.h"
-#include "app/main_window_win.h"
-#include "app/settings_file.h"
-#include "hotkeys/hotkey_file.h"
 #include "hotkeys/hotkey_text.h"
 #include "hotkeys/key_name_source_win.h"
 #include "lang/built_in_english.h"
-#include "minimode/minimode_panel_win.h"
+#include "main_window_fixture_win.h"
 #include "platform/system_code_page_win.h"
 #include "platform/text_lines.h"
 #include "support/file_holder_win.h"
-#include "support/message_box_watcher_win.h"
-#include "support/message_pump_win.h"
-#include "support/test_folders_win.h"
 
 namespace zelvar {
 namespace {
 
 namespace fs = std::filesystem;
 using main_window_layout::Control;
-using main_window_layout::HotkeyEntry;
+using test::DefaultHotkeyFile;
+using test::kOptionsMenu;
+using test::ReadBytes;
+using test::TextOfWindow;
+using test::WriteBytes;
 using test_support::FileHeldElsewhere;
-using test_support::MessageBoxWatcher;
 
-// Positions in the menu bar and its submenus, separators counted.
-constexpr int kOptionsMenu = 2;
+// Positions in the Options menu and its submenu, separators counted.
 constexpr int kBasicOptionsMenu = 0;
 constexpr int kFadeOutItem = 2;
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+const std::string kDefaultSettingsFile = test::DefaultSettingsFile();
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::wstring TextOfWindow(HWND window) {
-  wchar_t text[256]{};
-  ::GetWindowTextW(window, text, static_cast<int>(std::size(text)));
-  return text;
-}
-
-// What a first start writes, as the program's own formats give it.
-std::string DefaultHotkeyFile() {
-  const LayoutKeyNameSource keys;
-  const HotkeyText text(keys);
-  return JoinLines(LinesFromSlots(InitialHotkeySlots(), text, SystemCodePage()));
-}
-const std::string kDefaultSettingsFile = JoinLines(DefaultSettingsLines());
-
-class MainWindowFilesTest : public ::testing::Test {
+class MainWindowFilesTest : public test::MainWindowInFolderTest {
  protected:
-  fs::path folder_ = test_support::FreshTemporaryFolder(L"main-window-files");
-  fs::path hotkeyFile_ = folder_ / L"HotKeys.dat";
-  fs::path settingsFile_ = folder_ / L"Zelvar.dat";
-  fs::path englishFile_ = folder_ / L"Lng" / L"English.lng";
+  MainWindowFilesTest() : MainWindowInFolderTest(L"main-window-files") {}
 
-  void TearDown() override {
-    if (window_) {
-      ::SetFileAttributesW(hotkeyFile_.c_str(), FILE_ATTRIBUTE_NORMAL);
-      window_.reset();
-    }
-  }
-
-  void WriteDefaults() {
-    WriteBytes(hotkeyFile_, DefaultHotkeyFile());
-    WriteBytes(settingsFile_, kDefaultSettingsFile);
-    WriteBytes(englishFile_, BuiltInEnglishFile());
-  }
-
-  // The program's start-up in this folder, as its own start runs it.
-  void Start() {
-    const std::wstring programFolder = folder_.wstring() + L"\\";
-    window_ = std::make_unique<MainWindow>(about_, LocatedFilePlaces{{programFolder, L"", programFolder + L"Lng"}});
-    ASSERT_TRUE(panel_.CreateWindowAndShell());
-    ASSERT_TRUE(window_->CreateWindowAndControls());
-    window_->NotifyLoaded();
-    window_->Logic().OnCreated();
-    ASSERT_TRUE(about_.CreateWindowAndControls());
-    window_->Logic().StartUp();
-  }
-
-  HWND ControlHandle(Control control) const { return window_->Controls().Handle(control); }
-  std::wstring Caption(Control control) const { return TextOfWindow(ControlHandle(control)); }
-
-  void Click(Control control) const { ::SendMessageW(ControlHandle(control), BM_CLICK, 0, 0); }
-
-  void ChooseLanguage(const std::wstring& name) const {
-    const HWND box = ControlHandle(Control::LanguageBox);
-    const LRESULT entry = ::SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                         reinterpret_cast<LPARAM>(name.c_str()));
-    ASSERT_NE(entry, CB_ERR) << "no entry for the language";
-    ::SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-    ::SendMessageW(::GetParent(box), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(box), CBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(box));
-  }
-
-  // A combination typed into the action's entry, as its control reports the edit.
-  void Type(Action action, WORD entryHotkey) const {
-    const HWND entry = ControlHandle(HotkeyEntry(action));
-    ::SendMessageW(entry, HKM_SETHOTKEY, entryHotkey, 0);
-    ::SendMessageW(::GetParent(entry), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(entry), EN_CHANGE),
-                   reinterpret_cast<LPARAM>(entry));
-  }
-
-  void ChooseFadeOutMenuItem() const {
-    const HMENU basic = ::GetSubMenu(::GetSubMenu(::GetMenu(window_->Handle()), kOptionsMenu), kBasicOptionsMenu);
-    ::SendMessageW(window_->Handle(), WM_COMMAND, MAKEWPARAM(::GetMenuItemID(basic, kFadeOutItem), 0), 0);
-  }
+  void ChooseFadeOutMenuItem() const { ChooseMenuItem({kOptionsMenu, kBasicOptionsMenu, kFadeOutItem}); }
 
   void EndSession() const {
     EXPECT_TRUE(::SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
     ::SendMessageW(window_->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   }
-
-  MessageBoxWatcher boxes_;
-  MiniModePanel panel_;
-  AboutWindow about_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(MainWindowFilesTest, AFirstStartTellsOfBothFilesInOrderAndWritesTheThreeFiles) {

@@ -113,6 +113,44 @@ TEST(Position, ARadioButtonChecksOnlyItsMenuItemAndAMenuItemAlsoTakesTheSettingA
   }
 }
 
+// The radio button is selected as if clicked, so its click handler checks the menu item;
+// the panel is not moved again, and the lines wait for the commit.
+TEST(Position, ADragLeavesItsPlaceAndCornerInTheSettingsAndShowsTheCorner) {
+  const struct {
+    ScreenPoint topLeft;
+    PanelPosition position;
+    std::string left;
+    std::string top;
+  } cases[] = {
+      {{0, 0}, PanelPosition::LeftTop, "0", "0"},
+      {{1120, 628}, PanelPosition::RightBottom, "1120", "628"},
+      {{-300, 41}, PanelPosition::Center, "-300", "41"},
+  };
+  for (const auto& c : cases) {
+    const std::string keyword(KeywordOf(c.position));
+    SCOPED_TRACE(keyword);
+    OptionsHarness h;
+    const std::vector<std::string> lines = h.logic.SettingsLines();
+    h.logic.PanelDragged(c.topLeft, c.position);
+
+    CallLog expected{"Radio:=" + keyword};
+    for (int j = 0; j < kPanelPositionCount; ++j) {
+      expected.push_back("PositionMenu(" + NameOf(PanelPosition(j)) + "):=" +
+                         (PanelPosition(j) == c.position ? "true" : "false"));
+    }
+    EXPECT_EQ(h.log, expected);
+    EXPECT_EQ(h.settings.MiniModeLeft, c.left);
+    EXPECT_EQ(h.settings.MiniModeTop, c.top);
+    EXPECT_EQ(h.settings.MiniModePosition, keyword);
+    EXPECT_EQ(h.logic.SettingsLines(), lines);
+
+    h.logic.Commit();
+    EXPECT_EQ(h.InLines().settings.MiniModeLeft, c.left);
+    EXPECT_EQ(h.InLines().settings.MiniModeTop, c.top);
+    EXPECT_EQ(h.InLines().settings.MiniModePosition, keyword);
+  }
+}
+
 TEST(Colours, TheButtonChangesTheSwatchAndTheMenuItemAlsoTheSettingAndThePanel) {
   const struct {
     std::string name;

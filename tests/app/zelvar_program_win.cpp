@@ -54,22 +54,35 @@ BOOL CALLBACK CheckWindow(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
-BOOL CALLBACK CheckChild(HWND window, LPARAM lParam) {
-  auto& found = *reinterpret_cast<HWND*>(lParam);
-  wchar_t text[32] = {};
+struct ControlSearch {
+  std::wstring_view className;
+  std::wstring_view caption;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectControl(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<ControlSearch*>(lParam);
+  wchar_t text[64] = {};
   ::GetWindowTextW(window, text, static_cast<int>(std::size(text)));
-  if (ClassOf(window) != L"ZelvarCheckItem" || std::wstring_view(text) != L"WinAmp started") return TRUE;
-  found = window;
-  return FALSE;
+  if (ClassOf(window) == search.className && std::wstring_view(text) == search.caption) search.found.push_back(window);
+  return TRUE;
 }
 
 }  // namespace
 
-ZelvarProgram::ZelvarProgram() {
-  const fs::path folder = test_support::FreshTemporaryFolder(L"Zelvar e2e");
+ZelvarProgram::ZelvarProgram(Await await, Files files) {
+  // A folder of its own for each copy, so that two can run side by side; the name holds a
+  // blank, as "Program Files" does.
+  static int copies = 0;
+  const fs::path folder = test_support::FreshTemporaryFolder(L"Zelvar e2e " + std::to_wstring(++copies));
   folder_ = folder.wstring();
-  fs::copy(test_support::BuildPath(ZELVAR_PACKAGE_DIR), folder, fs::copy_options::recursive);
+  const fs::path package = test_support::BuildPath(ZELVAR_PACKAGE_DIR);
   const fs::path program = folder / L"Zelvar.exe";
+  if (files == Files::Package) {
+    fs::copy(package, folder, fs::copy_options::recursive);
+  } else {
+    fs::copy_file(package / L"Zelvar.exe", program);
+  }
 
   std::wstring commandLine = L'"' + program.wstring() + L'"';
   STARTUPINFOW startup{sizeof startup};
@@ -81,6 +94,8 @@ ZelvarProgram::ZelvarProgram() {
   const UniqueKernelHandle thread(started.hThread);
   process_.reset(started.hProcess);
   processId_ = started.dwProcessId;
+  threadId_ = started.dwThreadId;
+  if (await == Await::Start) return;
 
   ::WaitForInputIdle(process_.get(), kReadyMilliseconds);
   const bool ready = test_support::PumpUntil(
@@ -88,7 +103,9 @@ ZelvarProgram::ZelvarProgram() {
         return !Running() || ShownWindow(kMessageBoxClass) != nullptr ||
                (::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId));
       },
-      kReadyMilliseconds);
+      kReadyMilliseconds) &&
+      // The start-up has run to its end once the program handles a message sent to it.
+      WaitUntilIdle(kReadyMilliseconds);
   // A message at start waits for its user, which no case is: say what it says.
   if (const HWND box = ShownWindow(kMessageBoxClass)) {
     const std::string text = WideToAnsi(MessageText(box));
@@ -118,6 +135,12 @@ bool ZelvarProgram::WaitForEnd(DWORD milliseconds) const {
   return ::WaitForSingleObject(process_.get(), milliseconds) == WAIT_OBJECT_0;
 }
 
+DWORD ZelvarProgram::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  ::GetExitCodeProcess(process_.get(), &code);
+  return code;
+}
+
 HWND ZelvarProgram::Window(const wchar_t* className) const {
   WindowSearch search{processId_, className, false};
   ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
@@ -128,6 +151,14 @@ HWND ZelvarProgram::ShownWindow(const wchar_t* className) const {
   WindowSearch search{processId_, className, true};
   ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+void ZelvarProgram::PostTrayIconClick() const {
+  // The message Zelvar asks the shell to send for its tray icon.
+  constexpr UINT kTrayCallbackMessage = WM_USER + 1024;
+  for (const LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
+    ::PostMessageW(TrayIconWindow(), kTrayCallbackMessage, kTrayIconId, mouse);
+  }
 }
 
 HWND ZelvarProgram::OpenMenu() const { return ShownWindow(L"#32768"); }
@@ -148,13 +179,40 @@ bool ZelvarProgram::InMenuMode() const { return (WindowThreadInfo().flags & GUI_
 
 HWND ZelvarProgram::ActiveWindow() const { return WindowThreadInfo().hwndActive; }
 
-bool ZelvarProgram::PlayerIndicatorChecked() const {
-  HWND checkBox = nullptr;
-  if (const HWND main = MainWindow()) ::EnumChildWindows(main, &CheckChild, reinterpret_cast<LPARAM>(&checkBox));
-  if (!checkBox) throw std::runtime_error("the main window has no \"WinAmp started\" check box");
+std::vector<HWND> ZelvarProgram::Controls(std::wstring_view className, std::wstring_view caption) const {
+  ControlSearch search{className, caption};
+  if (const HWND main = MainWindow()) ::EnumChildWindows(main, &CollectControl, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND ZelvarProgram::CheckItem(std::wstring_view caption) const {
+  const std::vector<HWND> items = Controls(L"ZelvarCheckItem", caption);
+  if (items.empty()) throw std::runtime_error("the main window has no such check item");
+  return items.front();
+}
+
+bool ZelvarProgram::Checked(std::wstring_view checkItem) const {
   DWORD_PTR state = BST_UNCHECKED;
-  ::SendMessageTimeoutW(checkBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+  ::SendMessageTimeoutW(CheckItem(checkItem), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
   return state == BST_CHECKED;
+}
+
+void ZelvarProgram::Click(std::wstring_view checkItem) const {
+  const HWND item = CheckItem(checkItem);
+  ::PostMessageW(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  ::PostMessageW(item, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+void ZelvarProgram::ClickOptionsButtons(std::wstring_view caption) const {
+  for (const HWND button : Controls(L"Button", caption)) {
+    if (ClassOf(::GetParent(button)) == L"ZelvarToolPanelPage") ::PostMessageW(button, BM_CLICK, 0, 0);
+  }
+}
+
+std::optional<std::wstring> ZelvarProgram::Message() const {
+  const HWND box = ShownWindow(kMessageBoxClass);
+  if (!box) return std::nullopt;
+  return MessageText(box);
 }
 
 }  // namespace zelvar::test

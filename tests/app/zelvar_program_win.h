@@ -6,7 +6,10 @@
 // force if it still runs and deletes the folder.
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/unique_handle.h"
 
@@ -14,24 +17,44 @@ namespace zelvar::test {
 
 class ZelvarProgram {
  public:
-  // Returns once the program waits for input with its hotkeys registered and its icon
-  // in the tray; throws std::runtime_error when it does not get there in a few seconds
-  // or shows a message on the way.
-  ZelvarProgram();
+  enum class Await {
+    // Returns once the program waits for input with its hotkeys registered and its icon
+    // in the tray; throws std::runtime_error when it does not get there in a few seconds
+    // or shows a message on the way.
+    Ready,
+    // Returns once the program is started.
+    Start,
+  };
+
+  enum class Files {
+    Package,  // the program with the files a first start would write
+    None,     // the program alone, as before its first start
+  };
+
+  explicit ZelvarProgram(Await await = Await::Ready, Files files = Files::Package);
   ~ZelvarProgram();
   ZelvarProgram(const ZelvarProgram&) = delete;
   ZelvarProgram& operator=(const ZelvarProgram&) = delete;
 
   bool Running() const;
   bool WaitForEnd(DWORD milliseconds) const;
+  // STILL_ACTIVE while it runs.
+  DWORD ExitCode() const;
+  DWORD ThreadId() const noexcept { return threadId_; }
+  // The folder the program lies in with its files, and the program file's full path.
+  const std::wstring& Folder() const noexcept { return folder_; }
+  std::wstring Path() const { return folder_ + L"\\Zelvar.exe"; }
 
   // The program's top-level window of a class; nullptr when it has none.
   HWND Window(const wchar_t* className) const;
+  HWND ApplicationWindow() const { return Window(L"ZelvarApplication"); }
   HWND MainWindow() const { return Window(L"ZelvarMain"); }
   HWND MiniModePanel() const { return Window(L"ZelvarMiniMode"); }
   // The window the shell sends the tray icon's mouse messages to, and the icon's id.
   HWND TrayIconWindow() const { return Window(L"ZelvarTrayIcons"); }
   static constexpr UINT kTrayIconId = 1;
+  // A left click on the tray icon as the shell posts it to the program.
+  void PostTrayIconClick() const;
   // A popup menu of the program that is open now; nullptr when none is.
   HWND OpenMenu() const;
   // Returns once the program's window thread has finished the message it was handling (a
@@ -44,7 +67,21 @@ class ZelvarProgram {
   HWND ActiveWindow() const;
 
   // The "WinAmp started" check box of the main window, as it answers BM_GETCHECK.
-  bool PlayerIndicatorChecked() const;
+  bool PlayerIndicatorChecked() const { return Checked(kPlayerIndicator); }
+
+  // Check items of the main window by their captions in English, as they answer
+  // BM_GETCHECK.
+  static constexpr wchar_t kPlayerIndicator[] = L"WinAmp started";
+  static constexpr wchar_t kStartWithWindows[] = L"Start, when Windows start";
+  bool Checked(std::wstring_view checkItem) const;
+  // A click on the item with the mouse as the system delivers it to the item, on an
+  // options page also while the page is in.
+  void Click(std::wstring_view checkItem) const;
+  // Clicks the button of this caption on each options page, as the system does for
+  // BM_CLICK, also while the page is in.
+  void ClickOptionsButtons(std::wstring_view caption) const;
+  // The text of the message box the program shows; nothing when it shows none.
+  std::optional<std::wstring> Message() const;
 
  private:
   // Ends the program by force if it still runs and deletes its folder.
@@ -54,10 +91,15 @@ class ZelvarProgram {
   // What the system tells of the thread that runs the program's windows; all empty when
   // the program has no windows.
   GUITHREADINFO WindowThreadInfo() const;
+  // The main window's controls of a class and caption, at any depth.
+  std::vector<HWND> Controls(std::wstring_view className, std::wstring_view caption) const;
+  // Throws std::runtime_error when the main window has no such item.
+  HWND CheckItem(std::wstring_view caption) const;
 
   std::wstring folder_;
   UniqueKernelHandle process_;
   DWORD processId_ = 0;
+  DWORD threadId_ = 0;
 };
 
 }  // namespace zelvar::test

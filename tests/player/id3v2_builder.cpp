@@ -26,7 +26,9 @@ std::string Frame(int version, std::string_view id, std::string_view data, std::
 }
 
 std::string TextData(std::uint8_t encoding, std::string_view bytes) {
-  return std::string(1, static_cast<char>(encoding)) + std::string(bytes);
+  std::string data(1, static_cast<char>(encoding));
+  data.append(bytes);
+  return data;
 }
 
 std::string TagSized(int version, std::string_view body, std::uint32_t size, std::uint8_t flags) {

@@ -2,32 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
-#include <utility>
+
+#include "system/stand_in_run_keys.h"
 
 namespace zelvar {
 namespace {
-
-// The two Run keys in memory; a hive can refuse writes and deletions as the registry
-// does a normal user's writes to the machine's key.
-class StandInRunKeys final : public RunKeys {
- public:
-  std::map<std::pair<RunHive, std::wstring>, std::wstring> values;
-  std::set<RunHive> refusing;
-
-  bool HasValue(RunHive hive, const std::wstring& name) override { return values.contains({hive, name}); }
-  std::optional<std::wstring> Write(RunHive hive, const std::wstring& name, const std::wstring& data) override {
-    if (refusing.contains(hive)) return L"Access is denied.";
-    values[{hive, name}] = data;
-    return std::nullopt;
-  }
-  std::optional<std::wstring> Delete(RunHive hive, const std::wstring& name) override {
-    if (refusing.contains(hive)) return L"Access is denied.";
-    values.erase({hive, name});
-    return std::nullopt;
-  }
-};
 
 constexpr wchar_t kProgram[] = L"C:\\Program Files\\Zelvar\\Zelvar.exe";
 constexpr wchar_t kQuoted[] = L"\"C:\\Program Files\\Zelvar\\Zelvar.exe\"";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "demoplayer/playlist_text.h"
+#include "demoplayer/window_title.h"
 #include "platform/text_codec.h"
 
 namespace zelvar::demoplayer {
@@ -80,7 +81,8 @@ bool DemoPlayerWindow::Open(int show) {
   const WindowPlacement placement{.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   .width = 360,
                                   .height = 140};
-  if (!Create(windowClass, L"Winamp demo player", placement)) return false;
+  title_ = AnsiToWide(WindowTitle(model_));
+  if (!Create(windowClass, title_, placement)) return false;
   ::SetTimer(Handle(), kClockTimer, kClockMilliseconds, nullptr);
   ::ShowWindow(Handle(), show);
   return true;
@@ -209,7 +211,14 @@ void DemoPlayerWindow::Paint() {
 
 void DemoPlayerWindow::Refresh() {
   // After the exit command the window is gone, and a null handle would mean every window.
-  if (Exists()) ::InvalidateRect(Handle(), nullptr, TRUE);
+  if (!Exists()) return;
+  ::InvalidateRect(Handle(), nullptr, TRUE);
+  // Only a changed caption is set: programs that watch it see each change once.
+  const std::wstring title = AnsiToWide(WindowTitle(model_));
+  if (title != title_) {
+    title_ = title;
+    ::SetWindowTextW(Handle(), title_.c_str());
+  }
 }
 
 }  // namespace zelvar::demoplayer

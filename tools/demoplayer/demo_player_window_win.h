@@ -1,10 +1,11 @@
 #pragma once
 // The demo player's window: registered as "Winamp v1.x", it answers the player's
 // messages from its model, logs each of them, obeys the control message and shows the
-// player's state.
+// player's state, the current track in its caption as the real player does.
 #include <windows.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "demoplayer/demo_player_control.h"
@@ -37,6 +38,7 @@ class DemoPlayerWindow final : public Window {
   std::filesystem::path playlistFolder_;
   MessageLog log_;
   UINT controlMessage_;
+  std::wstring title_;
 };
 
 }  // namespace zelvar::demoplayer

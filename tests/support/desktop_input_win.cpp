@@ -1,8 +1,8 @@
-#include "desktop_input_win.h"
+#include "support/desktop_input_win.h"
 
 #include <vector>
 
-namespace zelvar::test {
+namespace zelvar::test_support {
 namespace {
 
 INPUT KeyInput(WORD key, DWORD flags) {
@@ -18,6 +18,11 @@ INPUT MouseInput(DWORD flags) {
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
   return input;
+}
+
+INPUT ButtonInput(MouseButton button, bool down) {
+  if (button == MouseButton::Left) return MouseInput(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+  return MouseInput(down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
 }
 
 void Send(const std::vector<INPUT>& inputs) {
@@ -41,9 +46,22 @@ void ChooseMenuItem(std::size_t item) {
 
 void ClickAt(POINT at, MouseButton button) {
   ::SetCursorPos(at.x, at.y);
-  const bool left = button == MouseButton::Left;
-  Send({MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN),
-        MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP)});
+  Send({ButtonInput(button, true), ButtonInput(button, false)});
 }
 
-}  // namespace zelvar::test
+void PressButtonAt(POINT at, MouseButton button) {
+  ::SetCursorPos(at.x, at.y);
+  Send({ButtonInput(button, true)});
+}
+
+// Absolute places run from 0 to 65535 across the primary screen.
+void MovePointerTo(POINT to) {
+  INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  move.mi.dx = ::MulDiv(to.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
+  move.mi.dy = ::MulDiv(to.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+  Send({move});
+}
+
+void ReleaseButton(MouseButton button) { Send({ButtonInput(button, false)}); }
+
+}  // namespace zelvar::test_support
