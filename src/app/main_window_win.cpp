@@ -232,7 +232,7 @@ void MainWindow::SetChecked(CheckItem item, bool checked) {
   }
 }
 
-bool MainWindow::MainWindowActive() const { return ::GetActiveWindow() == Handle(); }
+bool MainWindow::MainWindowActive() const { return Active(); }
 
 void MainWindow::ShowMainWindow() { Show(); }
 

@@ -30,6 +30,9 @@ class TableForm : public Form {
   const ControlSet& Controls() const noexcept { return controls_; }
   ControlSet& Controls() noexcept { return controls_; }
   const UiFonts& Fonts() const noexcept { return *fonts_; }
+  // Whether the form is its thread's active window, as its last WM_ACTIVATE told: known
+  // without asking the window system (under Wine a round trip to its server).
+  bool Active() const noexcept { return active_; }
 
  protected:
   using Form::Form;
@@ -57,6 +60,7 @@ class TableForm : public Form {
 
   TableFormLook look_{};
   UINT dpi_ = 96;
+  bool active_ = false;
   ControlSet controls_;
   std::unique_ptr<UiFonts> fonts_;
   UniqueIcon smallIcon_;
