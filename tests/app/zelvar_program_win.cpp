@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -70,7 +71,7 @@ BOOL CALLBACK CollectControl(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-ZelvarProgram::ZelvarProgram(Await await, Files files) {
+ZelvarProgram::ZelvarProgram(Await await, Files files, const std::vector<ExtraFile>& extraFiles) {
   // A folder of its own for each copy, so that two can run side by side; the name holds a
   // blank, as "Program Files" does.
   static int copies = 0;
@@ -82,6 +83,9 @@ ZelvarProgram::ZelvarProgram(Await await, Files files) {
     fs::copy(package, folder, fs::copy_options::recursive);
   } else {
     fs::copy_file(package / L"Zelvar.exe", program);
+  }
+  for (const ExtraFile& extra : extraFiles) {
+    std::ofstream(folder / extra.path, std::ios::binary) << extra.bytes;
   }
 
   std::wstring commandLine = L'"' + program.wstring() + L'"';

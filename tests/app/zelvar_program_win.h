@@ -31,7 +31,15 @@ class ZelvarProgram {
     None,     // the program alone, as before its first start
   };
 
-  explicit ZelvarProgram(Await await = Await::Ready, Files files = Files::Package);
+  // A file written into the copy before the program starts: its path from the copy's
+  // folder and its bytes.
+  struct ExtraFile {
+    std::wstring path;
+    std::string bytes;
+  };
+
+  explicit ZelvarProgram(Await await = Await::Ready, Files files = Files::Package,
+                         const std::vector<ExtraFile>& extraFiles = {});
   ~ZelvarProgram();
   ZelvarProgram(const ZelvarProgram&) = delete;
   ZelvarProgram& operator=(const ZelvarProgram&) = delete;
@@ -41,6 +49,8 @@ class ZelvarProgram {
   // STILL_ACTIVE while it runs.
   DWORD ExitCode() const;
   DWORD ThreadId() const noexcept { return threadId_; }
+  // The running program's process, with every access right.
+  HANDLE Process() const noexcept { return process_.get(); }
   // The folder the program lies in with its files, and the program file's full path.
   const std::wstring& Folder() const noexcept { return folder_; }
   std::wstring Path() const { return folder_ + L"\\Zelvar.exe"; }
