@@ -31,8 +31,8 @@ if [ "${ZELVAR_SOAK_PREBUILT:-0}" != 1 ]; then
   "$root/scripts/build.sh" win
 fi
 
-measures=$(mktemp)
-trap 'rm -f "$measures"' EXIT
+# Kept for a closer look: "seconds,rounds,private_kib,working_set_kib,handles,gdi,user".
+measures=$win_dir/soak-measures.csv
 echo "Soak: $minutes minutes of Zelvar with the demo player, a measure every 10 s"
 status=0
 "$root/scripts/wine-run.sh" "$win_dir/tools/soak/soak.exe" "$minutes" >"$measures" || status=$?
@@ -78,5 +78,8 @@ awk -F, -v minutes="$minutes" '
       printf "%-16s %12s %12s %10s %12.1f %8s  %s\n", name[i], first, final, growth, slope(i), margin[i], verdict
     }
     exit failed
-  }' "$measures" || { echo "FAIL: a measure grew past its margin, or the run was too short" >&2; exit 1; }
-echo "PASS: nothing grew past its margin"
+  }' "$measures" || {
+  echo "FAIL: a measure grew past its margin, or the run was too short (measures in $measures)" >&2
+  exit 1
+}
+echo "PASS: nothing grew past its margin (measures in $measures)"

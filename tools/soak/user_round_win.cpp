@@ -1,5 +1,8 @@
 #include "user_round_win.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "support/desktop_input_win.h"
 #include "support/message_pump_win.h"
 
