@@ -119,6 +119,32 @@ TEST_P(MainWindowTextFitTest, ALongerCaptionMovesItsNeighboursAside) {
   ExpectNoOverlapsInsideTheClient();
 }
 
+// The About window's captions and links hold their texts. (Its table lets the flush-right
+// link share rows with the links at its left, so overlaps are not checked there.)
+TEST_P(MainWindowTextFitTest, TheAboutWindowsCaptionsHoldTheirTexts) {
+  StartAtDpi(GetParam());
+  RECT frame;
+  ::GetWindowRect(about_.Handle(), &frame);
+  ::SendMessageW(about_.Handle(), WM_DPICHANGED, MAKEWPARAM(GetParam(), GetParam()), reinterpret_cast<LPARAM>(&frame));
+  std::vector<HWND> children;
+  ::EnumChildWindows(
+      about_.Handle(),
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  ASSERT_FALSE(children.empty());
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    wchar_t className[64] = {};
+    ::GetClassNameW(children[i], className, 64);
+    if (std::wstring(className).find(L"Label") != std::wstring::npos) {
+      const std::wstring text = test::TextOfWindow(children[i]);
+      EXPECT_LE(ExtentInOwnFont(children[i], text).cx, ClientWidth(children[i])) << "label " << i;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpis, MainWindowTextFitTest, ::testing::Values(96u, 144u, 192u));
 
 }  // namespace
