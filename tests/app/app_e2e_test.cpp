@@ -7,16 +7,26 @@
 // (under Wine, GetMenuItemCount and GetMenuState fail on another process's menu), so a
 // case sees a menu item by what choosing it does. The cases share one running Zelvar and
 // one player and each brings them into the state it starts from; the last ends Zelvar.
+// Faults are run the same way: a player that writes its playlist slowly, hangs, is
+// killed or holds 100,000 entries, and a tray created anew; while the player is slow or
+// hung, Zelvar's window is probed from another thread for how long it keeps a message
+// waiting.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/text_codec.h"
+#include "platform/unique_handle.h"
 #include "support/demo_player_fixture_win.h"
 #include "support/desktop_input_win.h"
 #include "support/message_pump_win.h"
@@ -45,6 +55,47 @@ using test_support::PumpUntil;
 constexpr DWORD kActionMilliseconds = 10000;
 // A command the player does not know: it only logs it.
 constexpr std::int64_t kMarkerCommand = 39999;
+
+// The longest a window's thread kept a message sent to it waiting while the probe ran:
+// round trips of WM_NULL, one after another, from a thread of the test.
+class StallProbe {
+ public:
+  explicit StallProbe(HWND window)
+      : thread_([this, window] {
+          while (!stop_) {
+            const ULONGLONG sent = ::GetTickCount64();
+            DWORD_PTR answer = 0;
+            ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kActionMilliseconds, &answer);
+            longest_ = std::max<ULONGLONG>(longest_, ::GetTickCount64() - sent);
+            ::Sleep(5);
+          }
+        }) {}
+  ~StallProbe() { Stop(); }
+  StallProbe(const StallProbe&) = delete;
+  StallProbe& operator=(const StallProbe&) = delete;
+
+  // Ends the probe and returns the longest round trip in milliseconds.
+  ULONGLONG Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return longest_;
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<ULONGLONG> longest_{0};
+  std::thread thread_;
+};
+
+// The longest Zelvar's window may keep a message waiting while the player is slow,
+// hung or gone.
+constexpr ULONGLONG kStallBoundMs = 250;
+
+// The figure goes into the test's output and its XML report, so that a run shows it.
+void ReportStall(ULONGLONG longest) {
+  std::printf("longest stall of Zelvar's window: %llu ms\n", longest);
+  ::testing::Test::RecordProperty("longest_stall_ms", std::to_string(longest));
+}
 
 struct Hotkey {
   const char* name;
@@ -183,6 +234,14 @@ class ZelvarE2eTest : public ::testing::Test {
     const auto before = markers();
     ASSERT_TRUE(::PostMessageW(player_->Window(), WM_COMMAND, kMarkerCommand, 0));
     EXPECT_TRUE(PumpUntil([&] { return markers() > before; }, kActionMilliseconds)) << "the marker is not logged";
+  }
+
+  // Whether, after the first `before` messages of the log, the player was sent `first`
+  // and later `then`.
+  static bool LoggedInTurn(std::size_t before, const LoggedMessage& first, const LoggedMessage& then) {
+    const auto log = player_->Log();
+    const auto found = std::find(log.begin() + static_cast<std::ptrdiff_t>(std::min(before, log.size())), log.end(), first);
+    return found != log.end() && std::find(found, log.end(), then) != log.end();
   }
 
   static bool MainWindowShown() { return ::IsWindowVisible(Zelvar().MainWindow()) != FALSE; }
@@ -358,6 +417,127 @@ TEST_F(ZelvarE2eTest, CloseWinAmpInTheFileMenuClosesThePlayer) {
   SetMainWindowShown(false);
 }
 
+// A player that needs seconds to write a long playlist: Zelvar asks for the write once,
+// goes on answering its own messages meanwhile, and reads the playlist when it is
+// written, to announce the track.
+TEST_F(ZelvarE2eTest, ASlowPlaylistWriteIsAskedForOnceWhileZelvarKeepsAnswering) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  constexpr DWORD kWriteMs = 3000;
+  player_->Control(ControlCommand::kSetWriteDelay, kWriteMs);
+  const std::size_t before = player_->Log().size();
+  // After the write, the poll asks for the current entry again and reads it.
+  const auto positionAskedAfterWrite = [before] {
+    return LoggedInTurn(before, Request(player::kWritePlaylist), Request(player::kPlaylistPosition));
+  };
+
+  StallProbe probe(Zelvar().ApplicationWindow());
+  player_->Control(ControlCommand::kAddEntries, 2);
+  EXPECT_TRUE(PumpUntil(positionAskedAfterWrite, kActionMilliseconds + kWriteMs)) << "the write's end was not taken";
+  PumpFor(1000);
+  const ULONGLONG longest = probe.Stop();
+  player_->Control(ControlCommand::kSetWriteDelay, 0);
+  const auto log = player_->Log();
+  EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Request(player::kWritePlaylist)), 1)
+      << "the running write was asked for again";
+  ReportStall(longest);
+  EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player wrote";
+}
+
+// A playlist of 100,000 entries: Zelvar has it written and read whole at each new track,
+// and goes on working; the player is ended afterwards, so that the next case's starts
+// with its sample tracks.
+TEST_F(ZelvarE2eTest, APlaylistOfAHundredThousandEntriesIsFollowedToItsLastEntry) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  constexpr LPARAM kEntries = 100000;
+  const auto length = static_cast<LPARAM>(player_->Control(ControlCommand::kAddEntries, kEntries));
+  ASSERT_GE(length, kEntries);
+  const std::size_t before = player_->Log().size();
+  ASSERT_EQ(player_->Control(ControlCommand::kPlayEntry, length - 1), 1);
+  EXPECT_TRUE(PumpUntil([&] { return LoggedInTurn(before, Request(player::kWritePlaylist),
+                                                  Request(player::kPlaylistPosition)); },
+                        kActionMilliseconds))
+      << "the long playlist's write was not asked for or not waited for";
+  EXPECT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds)) << "Zelvar does not get done with the long playlist";
+  EXPECT_TRUE(Zelvar().Running());
+  const std::size_t logged = player_->Log().size();
+  Press(kNext);
+  EXPECT_TRUE(PumpUntil([logged] { return LoggedInTurn(logged, PostedCommand(player::kNextTrack),
+                                                       PostedCommand(player::kNextTrack)); },
+                        kActionMilliseconds))
+      << "the hotkey does not reach the player";
+  SetPlayerRunning(false);
+}
+
+// A hung player keeps Zelvar's window waiting no longer than a moment, even while
+// hotkeys are pressed; once it answers again, the hotkeys reach it.
+TEST_F(ZelvarE2eTest, AHungPlayerStallsNothingAndTheHotkeysWorkAgainOnceItAnswers) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  player_->Control(ControlCommand::kPlay);
+  constexpr DWORD kHangMs = 5000;
+  StallProbe probe(Zelvar().ApplicationWindow());
+  const ULONGLONG hungUntil = ::GetTickCount64() + kHangMs;
+  player_->Hang(kHangMs);
+  for (const Hotkey& hotkey : {kNext, kVolumeUp, kSkipForward}) {
+    Press(hotkey);
+    PumpFor(500);
+  }
+  if (::GetTickCount64() < hungUntil) PumpFor(static_cast<DWORD>(hungUntil - ::GetTickCount64()));
+  const ULONGLONG longest = probe.Stop();
+  ReportStall(longest);
+  EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player hung";
+
+  const std::size_t before = player_->Log().size();
+  Press(kNext);
+  EXPECT_TRUE(PumpUntil([before] { return LoggedInTurn(before, PostedCommand(player::kNextTrack),
+                                                       PostedCommand(player::kNextTrack)); },
+                        kActionMilliseconds))
+      << "the hotkey does not reach the player that answers again";
+}
+
+// A player killed mid-track: the indicator goes out, and a player started again is
+// followed as the first was, its playlist asked for.
+TEST_F(ZelvarE2eTest, APlayerKilledMidTrackAndStartedAgainIsFollowed) {
+  SetPlayerRunning(true);
+  player_->Control(ControlCommand::kPlayEntry, 1);
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(player_->Window(), &processId);
+  {
+    const UniqueKernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(::TerminateProcess(process.get(), 1));
+    ASSERT_EQ(::WaitForSingleObject(process.get(), kActionMilliseconds), WAIT_OBJECT_0);
+  }
+  ASSERT_TRUE(PumpUntil([] { return !Zelvar().PlayerIndicatorChecked(); }, kActionMilliseconds))
+      << "the indicator stays on for a killed player";
+  const std::size_t before = player_->Log().size();
+  SetPlayerRunning(true);
+  EXPECT_TRUE(PumpUntil([before] { return LoggedInTurn(before, Request(player::kWritePlaylist),
+                                                       Request(player::kPlaylistPosition)); },
+                        kActionMilliseconds))
+      << "the new player's playlist was not asked for";
+}
+
+// Explorer's tray restarted: the shell broadcasts "TaskbarCreated" and Zelvar puts its
+// icon back.
+TEST_F(ZelvarE2eTest, TheIconComesBackWhenTheTrayIsCreatedAgain) {
+  ZelvarProgram& zelvar = Zelvar();
+  const HWND iconWindow = zelvar.TrayIconWindow();
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  icon.hWnd = iconWindow;
+  icon.uID = ZelvarProgram::kTrayIconId;
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &icon)) << "the tray lost no icon";
+  ASSERT_FALSE(ShellHasIcon(iconWindow, ZelvarProgram::kTrayIconId));
+  DWORD_PTR answer = 0;
+  ::SendMessageTimeoutW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG,
+                        kActionMilliseconds, &answer);
+  EXPECT_TRUE(PumpUntil([&] { return ShellHasIcon(iconWindow, ZelvarProgram::kTrayIconId); }, kActionMilliseconds))
+      << "the icon did not come back";
+}
+
 TEST_F(ZelvarE2eTest, ExitFromTheTrayMenuEndsTheProgramAndTakesItsIconAway) {
   ZelvarProgram& zelvar = Zelvar();
   const HWND iconWindow = zelvar.TrayIconWindow();
@@ -367,6 +547,33 @@ TEST_F(ZelvarE2eTest, ExitFromTheTrayMenuEndsTheProgramAndTakesItsIconAway) {
   ASSERT_TRUE(zelvar.WaitForEnd(kActionMilliseconds));
   EXPECT_FALSE(ShellHasIcon(iconWindow, ZelvarProgram::kTrayIconId));
   EXPECT_TRUE(TrayIconCentres().empty()) << "the tray still shows an icon";
+}
+
+// Its three files replaced by 10 MB of random bytes: each refusal is told, and the
+// program comes up with its icon and hotkeys all the same. A copy of its own, since a
+// second copy beside the shared one would only end.
+TEST_F(ZelvarE2eTest, FilesOfRandomBytesAreRefusedWithAMessageAndTheProgramRuns) {
+  zelvar_.reset();
+  ZelvarProgram zelvar(ZelvarProgram::Await::Start, ZelvarProgram::Files::Garbled);
+  // The files are read once the window runs; their messages come one after another.
+  std::vector<std::wstring> messages;
+  PumpUntil([&] { return zelvar.Message().has_value(); }, kActionMilliseconds);
+  while (messages.size() < 10) {
+    const std::optional<std::wstring> message = zelvar.Message();
+    if (!message) break;
+    messages.push_back(*message);
+    zelvar.DismissMessage();
+    PumpUntil([&] { return zelvar.Message() != message; }, kActionMilliseconds);
+    // Done with that message, the program is idle again in the next one or in its loop.
+    ASSERT_TRUE(zelvar.WaitUntilIdle(kActionMilliseconds));
+  }
+  EXPECT_TRUE(zelvar.Running());
+  EXPECT_TRUE(zelvar.StartedUp());
+  EXPECT_FALSE(zelvar.Message());
+  EXPECT_FALSE(messages.empty()) << "the refused files were not told";
+  for (const std::wstring& message : messages) {
+    EXPECT_NE(message.find(L"1 MB"), std::wstring::npos) << WideToAnsi(message);
+  }
 }
 
 }  // namespace
