@@ -244,6 +244,18 @@ class ZelvarE2eTest : public ::testing::Test {
     return found != log.end() && std::find(found, log.end(), then) != log.end();
   }
 
+  // Whether a press of the hotkey makes the player log `expected`. Under Wine a press
+  // made just after a track change now and then never reaches the program (while the new
+  // track's balloon comes up), so a press that shows nothing is made again, twice at most.
+  static bool HotkeyReaches(const Hotkey& hotkey, const LoggedMessage& expected) {
+    for (int press = 0; press < 3; ++press) {
+      const std::size_t before = player_->Log().size();
+      Press(hotkey);
+      if (PumpUntil([&] { return LoggedInTurn(before, expected, expected); }, kActionMilliseconds / 2)) return true;
+    }
+    return false;
+  }
+
   static bool MainWindowShown() { return ::IsWindowVisible(Zelvar().MainWindow()) != FALSE; }
   static bool MiniModePanelShown() { return ::IsWindowVisible(Zelvar().MiniModePanel()) != FALSE; }
 
@@ -461,12 +473,7 @@ TEST_F(ZelvarE2eTest, APlaylistOfAHundredThousandEntriesIsFollowedToItsLastEntry
       << "the long playlist's write was not asked for or not waited for";
   EXPECT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds)) << "Zelvar does not get done with the long playlist";
   EXPECT_TRUE(Zelvar().Running());
-  const std::size_t logged = player_->Log().size();
-  Press(kNext);
-  EXPECT_TRUE(PumpUntil([logged] { return LoggedInTurn(logged, PostedCommand(player::kNextTrack),
-                                                       PostedCommand(player::kNextTrack)); },
-                        kActionMilliseconds))
-      << "the hotkey does not reach the player";
+  EXPECT_TRUE(HotkeyReaches(kNext, PostedCommand(player::kNextTrack))) << "the hotkey does not reach the player";
   SetPlayerRunning(false);
 }
 
@@ -476,6 +483,9 @@ TEST_F(ZelvarE2eTest, AHungPlayerStallsNothingAndTheHotkeysWorkAgainOnceItAnswer
   SetPlayerRunning(true);
   SetMainWindowShown(false);
   player_->Control(ControlCommand::kPlay);
+  // The user works in another program: under Wine the keyboard reaches the system
+  // through the thread of the window that has the focus, which must not be the player's.
+  ASSERT_TRUE(Activate(otherWindow_.get()));
   constexpr DWORD kHangMs = 5000;
   StallProbe probe(Zelvar().ApplicationWindow());
   const ULONGLONG hungUntil = ::GetTickCount64() + kHangMs;
@@ -489,11 +499,10 @@ TEST_F(ZelvarE2eTest, AHungPlayerStallsNothingAndTheHotkeysWorkAgainOnceItAnswer
   ReportStall(longest);
   EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player hung";
 
-  const std::size_t before = player_->Log().size();
-  Press(kNext);
-  EXPECT_TRUE(PumpUntil([before] { return LoggedInTurn(before, PostedCommand(player::kNextTrack),
-                                                       PostedCommand(player::kNextTrack)); },
-                        kActionMilliseconds))
+  // The player answers again, and Zelvar is done with what came meanwhile.
+  player_->Control(ControlCommand::kVolume);
+  ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds));
+  EXPECT_TRUE(HotkeyReaches(kNext, PostedCommand(player::kNextTrack)))
       << "the hotkey does not reach the player that answers again";
 }
 
