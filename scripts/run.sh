@@ -35,6 +35,13 @@ desktop_height=800
 launch=(wine)
 [ "$headless" -eq 0 ] || launch=(wine explorer "/desktop=Zelvar,${desktop_width}x$desktop_height")
 
+# For the tour the panel lists a few actions, as a user picks them in MiniMode Options,
+# and a track balloon stays up 20 s: Wine draws one only a few seconds after it is asked.
+if [ "$headless" -eq 1 ]; then
+  sed -i -e 's|^UsedKeys\r$|UsedKeys\r\nPlay/Pause\r\nStop\r\nPrevious\r\nNext\r\nVolume Up\r\nVolume Down\r|' \
+    -e 's|^BalloonHintsTimer=.*\r$|BalloonHintsTimer=100\r|' "$app_dir/Zelvar.dat"
+fi
+
 wine_register_player "$win_dir/player"
 "${launch[@]}" "$win_dir/player/Winamp.exe" >/dev/null 2>&1 &
 (cd "$app_dir" && exec "${launch[@]}" ./Zelvar.exe) >/dev/null 2>&1 &
@@ -89,6 +96,8 @@ shown_window() { # caption
 shows() { shown_window "$1" >/dev/null; }
 no_menu() { ! shows '(has no name)'; }
 exists() { xwininfo -root -tree | grep -qF "\"$1\": (\"$2\""; }
+# Whether a program has a window; the player's caption names its current track.
+has_window() { xwininfo -root -tree | grep -qF "(\"$1\""; }
 
 # The place that holds both places.
 union() { # place place
@@ -126,12 +135,18 @@ click() { # x y button
 }
 
 # Zelvar makes the About window last; the tray icon is in place by then.
-wait_for 30 exists 'Winamp demo player' winamp.exe || true
+wait_for 30 has_window winamp.exe || true
 wait_for 30 exists About zelvar.exe || { echo "Zelvar did not come up" >&2; exit 1; }
 sleep 1
 shot=$root/build/run-screenshot.png
 import -window root "$shot"
 echo "Screenshot: $shot"
+
+# Until the main window shows, the MiniMode panel is the only window captioned "Zelvar"
+# on the screen.
+if panel=$(shown_window Zelvar); then
+  shot minimode-panel "$panel"
+fi
 
 # The tray icon is the only one, at the right end of the taskbar.
 tray_x=$((desktop_width - 10))
@@ -192,4 +207,13 @@ if wait_for 3 shows '(has no name)'; then
     shot about "$(shown_window About)"
   fi
 fi
+
+# The Play/Pause hotkey (F8) starts the player, Next (F11) moves it to the next track,
+# which the balloon at the tray icon announces; Wine draws it a few seconds later.
+rest_pointer
+xdotool key F8
+sleep 1.5
+xdotool key F11
+sleep 4
+shot track-balloon "360x110+$((desktop_width - 360))+$((desktop_height - 110))"
 rm -f "$desktop_shot"

@@ -27,11 +27,13 @@ void MainWindow::AnnounceTrack() {
 
 void MainWindow::HideBalloon() { trackNotice_.TakeDown(); }
 
-// A paused track is still the one the user asks about; a stopped player names none.
+// The player's current track while it runs, paused or stopped included: what the user
+// asks about is the track the player holds. Asking the player how it plays every second
+// would cost a request a second for a tip.
 void MainWindow::ShowTrackTip() {
-  std::optional<TrackNames> playing;
-  if (Checked(CheckItem::PlayerRunningCheck) && player_.PlayState() != psStop) playing = player_.CurrentTrackNames();
-  const std::wstring tip = TrackTip(playing, TrayIcon::kTipLimit);
+  std::optional<TrackNames> current;
+  if (Checked(CheckItem::PlayerRunningCheck)) current = player_.CurrentTrackNames();
+  const std::wstring tip = TrackTip(current, TrayIcon::kTipLimit);
   if (tip != trayIcon_.Hint()) trayIcon_.SetHint(tip);
 }
 

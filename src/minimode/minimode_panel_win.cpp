@@ -64,11 +64,12 @@ void MiniModePanel::ShowCaptions(const std::vector<std::wstring>& captions) {
   while (captions_.size() > captions.size()) captions_.pop_back();
   while (captions_.size() < captions.size()) {
     auto caption = std::make_unique<PanelCaption>();
-    if (!caption->CreateIn(Handle(), 0, PixelRect{})) return;
+    // Without a window left in the system the panel shows the lines it has.
+    if (!caption->CreateIn(Handle(), 0, PixelRect{})) break;
     caption->SetColour(textColour_);
     captions_.push_back(std::move(caption));
   }
-  for (std::size_t i = 0; i < captions.size(); ++i) ::SetWindowTextW(captions_[i]->Handle(), captions[i].c_str());
+  for (std::size_t i = 0; i < captions_.size(); ++i) ::SetWindowTextW(captions_[i]->Handle(), captions[i].c_str());
   LayOut();
 }
 
@@ -158,7 +159,7 @@ LRESULT MiniModePanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       return 1;
     case WM_SIZE:
       // Every new size gets its outline at once, bottom row included.
-      SetOutline(Handle(), PanelOutline({LOWORD(lParam), HIWORD(lParam)}, dpi_));
+      if (wParam != SIZE_MINIMIZED) SetOutline(Handle(), PanelOutline({LOWORD(lParam), HIWORD(lParam)}, dpi_));
       break;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;

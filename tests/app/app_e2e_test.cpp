@@ -15,12 +15,13 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -350,7 +351,9 @@ TEST_F(ZelvarE2eTest, WhileTheMainWindowIsActiveNoHotkeyActs) {
   // With the window away the hotkeys act again; the player has heard of nothing else.
   ASSERT_NE(Zelvar().ActiveWindow(), Zelvar().MainWindow()) << "the main window is away but still active";
   Press(kNext);
-  EXPECT_EQ(HotkeyWorkSince(before, 1), std::vector<LoggedMessage>{PostedCommand(player::kNextTrack)});
+  // The new track is announced when the player plays, which the balloon asks first.
+  EXPECT_EQ(HotkeyWorkSince(before, 2),
+            (std::vector<LoggedMessage>{PostedCommand(player::kNextTrack), Request(player::kPlayingState)}));
 }
 
 TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
@@ -366,12 +369,20 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
   struct Case {
     Hotkey hotkey;
     std::vector<LoggedMessage> messages;
+    // The balloon's read of the state is sent once the command is posted, and the player
+    // answers a sent request before a posted command it has not reached yet.
+    bool readMayOvertake = false;
   };
   const Case cases[] = {
-      {kNext, {PostedCommand(player::kNextTrack)}},
-      {kPrevious, {PostedCommand(player::kPreviousTrack)}},
-      // Stopped: the state is read, then the play step reads it again and plays.
-      {kPlayPause, {Request(player::kPlayingState), Request(player::kPlayingState), PostedCommand(player::kPlay)}},
+      // A new track is announced when the player plays, which the balloon asks first.
+      {kNext, {PostedCommand(player::kNextTrack), Request(player::kPlayingState)}},
+      {kPrevious, {PostedCommand(player::kPreviousTrack), Request(player::kPlayingState)}},
+      // Stopped: the state is read, then the play step reads it again and plays; the
+      // balloon asks whether the player plays yet.
+      {kPlayPause,
+       {Request(player::kPlayingState), Request(player::kPlayingState), PostedCommand(player::kPlay),
+        Request(player::kPlayingState)},
+       true},
       // Playing: the pause step reads it again and pauses.
       {kPlayPause, {Request(player::kPlayingState), Request(player::kPlayingState), PostedCommand(player::kPause)}},
       // "Stop with FadeOut" is on until the settings say otherwise.
@@ -386,7 +397,9 @@ TEST_F(ZelvarE2eTest, EachPlayerHotkeyReachesThePlayerOnceAsItsMessage) {
   for (const Case& c : cases) {
     const std::size_t before = PlayerWork().size();
     Press(c.hotkey);
-    EXPECT_EQ(HotkeyWorkSince(before, c.messages.size()), c.messages) << c.hotkey.name;
+    std::vector<LoggedMessage> work = HotkeyWorkSince(before, c.messages.size());
+    if (c.readMayOvertake && work.size() >= 2 && work != c.messages) std::swap(work[work.size() - 2], work.back());
+    EXPECT_EQ(work, c.messages) << c.hotkey.name;
   }
 }
 

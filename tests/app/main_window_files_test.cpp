@@ -24,13 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using main_window_layout::Control;
 using test::DefaultHotkeyFile;
+using test::kOptionsMenu;
 using test::ReadBytes;
 using test::TextOfWindow;
 using test::WriteBytes;
 using test_support::FileHeldElsewhere;
 
-// Positions in the menu bar and its submenus, separators counted.
-constexpr int kOptionsMenu = 2;
+// Positions in the Options menu and its submenu, separators counted.
 constexpr int kBasicOptionsMenu = 0;
 constexpr int kFadeOutItem = 2;
 

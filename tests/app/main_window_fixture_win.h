@@ -21,6 +21,9 @@
 
 namespace zelvar::test {
 
+// The Options menu's place in the menu bar.
+inline constexpr int kOptionsMenu = 2;
+
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 std::wstring TextOfWindow(HWND window);

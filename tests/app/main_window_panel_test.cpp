@@ -29,13 +29,13 @@ namespace zelvar {
 namespace {
 
 using main_window_layout::Control;
+using test::kOptionsMenu;
 using test::WriteBytes;
 using test_support::MouseButton;
 using test_support::PumpFor;
 using test_support::PumpUntil;
 
-// Positions in the menu bar and its submenus, separators counted.
-constexpr int kOptionsMenu = 2;
+// Positions in the Options menu and its submenu, separators counted.
 constexpr int kMiniModeOptionsMenu = 1;
 constexpr int kPositionMenu = 4;
 
@@ -77,16 +77,12 @@ std::vector<std::wstring> CaptionsOf(HWND panel) {
   return captions;
 }
 
-ScreenRect WorkAreaOf(HWND window) {
+// The work area (with `work`) or the whole screen of the window's monitor.
+ScreenRect MonitorArea(HWND window, bool work = true) {
   MONITORINFO info{sizeof info};
   ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-  return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
-}
-
-ScreenRect ScreenOf(HWND window) {
-  MONITORINFO info{sizeof info};
-  ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-  return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+  const RECT& area = work ? info.rcWork : info.rcMonitor;
+  return {area.left, area.top, area.right, area.bottom};
 }
 
 class MainWindowPanelTest : public test::MainWindowInFolderTest {
@@ -157,7 +153,7 @@ TEST_F(MainWindowPanelTest, APositionMenuItemMovesThePanelAtOnceAndCenterLeavesI
                           {settings_key::kMiniModeLeft, "300"},
                           {settings_key::kMiniModeTop, "200"}},
                          {Action::Stop, Action::Next}));
-  const ScreenRect work = WorkAreaOf(panel_.Handle());
+  const ScreenRect work = MonitorArea(panel_.Handle());
   const ScreenSize size = panel_.Bounds().Size();
   const ScreenPoint corners[] = {{work.left, work.top},
                                  {work.left, work.bottom - size.height},
@@ -194,7 +190,7 @@ TEST_P(StoredPlaceTest, TheStoredPlaceIsTakenAtStartAndBroughtIntoViewWhenNoMoni
                           {settings_key::kMiniModeLeft, c.left},
                           {settings_key::kMiniModeTop, c.top}},
                          {Action::Stop}));
-  const ScreenRect work = WorkAreaOf(panel_.Handle());
+  const ScreenRect work = MonitorArea(panel_.Handle());
   const ScreenSize size = panel_.Bounds().Size();
   const ScreenPoint expected = c.corner ? ScreenPoint{work.right - size.width, work.bottom - size.height}
                                         : ScreenPoint{work.left + c.expected.x, work.top + c.expected.y};
@@ -296,13 +292,14 @@ TEST_F(MainWindowPanelTest, ADragByTheMouseSnapsAndLeavesItsPlaceAndCornerInTheS
                           {settings_key::kMiniModeTop, "200"}},
                          {Action::Stop, Action::Next}));
   panel_.Show();
-  // Wine gives the mouse to the window in a move loop only while its thread has the
-  // foreground, which the panel, never activated, does not take itself.
+  // Wine hands the mouse to the move loop's captured window only while its thread has
+  // the foreground, which the panel, never activated, does not take; otherwise a pointer
+  // that leaves the panel in one jump belongs to the window under it.
   window_->Show();
   ::SetForegroundWindow(window_->Handle());
   PumpFor(200);
-  const ScreenRect screen = ScreenOf(panel_.Handle());
-  const ScreenRect work = WorkAreaOf(panel_.Handle());
+  const ScreenRect screen = MonitorArea(panel_.Handle(), false);
+  const ScreenRect work = MonitorArea(panel_.Handle());
   ASSERT_EQ(screen, work) << "the test's display has no taskbar";
   const ScreenSize size = panel_.Bounds().Size();
   const struct {

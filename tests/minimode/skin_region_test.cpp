@@ -58,6 +58,18 @@ TEST(SkinRegion, PartsWithoutAreaLeaveNoRegion) {
   }
 }
 
+// More handles than a process may hold at once: a region lost on every build would make
+// the builds fail long before the end.
+constexpr int kMoreThanAnyHandleTable = 70000;
+
+TEST(SkinRegion, BuildingTheOutlineAgainAndAgainLeavesNoRegionBehind) {
+  const std::vector<SkinPart> parts{kTriangle, kRoundRect};
+  for (int i = 0; i < kMoreThanAnyHandleTable; ++i) {
+    const std::optional<UniqueRegion> region = JoinedRegion(parts);
+    ASSERT_TRUE(region && *region) << "build " << i;
+  }
+}
+
 class ShapedForm final : public Form {
  public:
   ShapedForm() : Form("shaped") {
