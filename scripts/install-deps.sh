@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive only, what one or both builds and their tests need,
-# or (package) the Windows build and the archiver of scripts/package.sh:
-#   ./scripts/install-deps.sh [native|win|all|package]
+# or (package) the Windows build and the archiver of scripts/package.sh, or (fuzz) the
+# fuzz build of scripts/fuzz.sh:
+#   ./scripts/install-deps.sh [native|win|all|package|fuzz]
 # Quiet and quick when everything is already there, so every script can call it first.
 set -euo pipefail
 which=${1:-all}
@@ -19,13 +20,18 @@ win_packages=(
   dpkg-dev fakeroot
 )
 package_packages=(zip)
+# The fuzz programs: clang with libFuzzer and the sanitizers' runtimes of the same
+# version (libclang-rt-dev follows Debian's default clang); libjpeg-turbo is compiled
+# from its source package with them.
+fuzz_packages=(cmake make g++ clang libclang-rt-dev dpkg-dev)
 
 case $which in
   native) packages=("${native_packages[@]}") ;;
   win) packages=("${win_packages[@]}") ;;
+  fuzz) packages=("${fuzz_packages[@]}") ;;
   all) packages=("${native_packages[@]}" "${win_packages[@]}") ;;
   package) packages=("${win_packages[@]}" "${package_packages[@]}") ;;
-  *) echo "usage: $0 [native|win|all|package]" >&2; exit 2 ;;
+  *) echo "usage: $0 [native|win|all|package|fuzz]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -44,8 +50,8 @@ fi
 
 [ "$which" != native ] || exit 0
 
-# The Windows build of libjpeg-turbo comes from Debian's source package, so the
-# archive's source index has to be known to apt.
+# The Windows and fuzz builds of libjpeg-turbo come from Debian's source package, so
+# the archive's source index has to be known to apt.
 src_list=/etc/apt/sources.list.d/zelvar-deb-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")

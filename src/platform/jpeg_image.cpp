@@ -20,7 +20,13 @@ void OnFatalError(j_common_ptr info) {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
 }
 
-void IgnoreMessage(j_common_ptr) {}
+// A warning means damage: a cut or corrupt stream, which the decoder would fill in with
+// grey. Such a picture is refused, so that the user is not shown half a picture as if it
+// were the whole; and refused at the first warning, rather than after working through
+// up to kMaxJpegPixels of filler that a few hostile bytes can ask for.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0) OnFatalError(info);
+}
 
 // Outside the decoder's frame, so that no exception unwinds through setjmp's.
 bool MakeRoom(Image& image) noexcept {
@@ -38,7 +44,7 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompre
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnFatalError;
-  errors.base.output_message = IgnoreMessage;
+  errors.base.emit_message = OnMessage;
   if (setjmp(errors.escape)) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -72,11 +78,8 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompre
     }
   }
   jpeg_finish_decompress(&info);
-  // A cut or corrupt stream is only warned about (the decoder fills in grey): refused,
-  // so the user is not shown half a picture as if it were the whole.
-  const bool whole = errors.base.num_warnings == 0;
   jpeg_destroy_decompress(&info);
-  return whole;
+  return true;
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ class ZelvarProgram {
   enum class Files {
     Package,  // the program with the files a first start would write
     None,     // the program alone, as before its first start
+    // The package with its hotkey file, settings file and English language file each
+    // replaced by 10 MB of random bytes.
+    Garbled,
   };
 
   // A file written into the copy before the program starts: its path from the copy's
@@ -45,6 +48,8 @@ class ZelvarProgram {
   ZelvarProgram& operator=(const ZelvarProgram&) = delete;
 
   bool Running() const;
+  // Whether the program has registered its hotkeys and put its icon in the tray.
+  bool StartedUp() const;
   bool WaitForEnd(DWORD milliseconds) const;
   // STILL_ACTIVE while it runs.
   DWORD ExitCode() const;
@@ -92,6 +97,8 @@ class ZelvarProgram {
   void ClickOptionsButtons(std::wstring_view caption) const;
   // The text of the message box the program shows; nothing when it shows none.
   std::optional<std::wstring> Message() const;
+  // Answers the message box the program shows with its Ok button.
+  void DismissMessage() const;
 
  private:
   // Ends the program by force if it still runs and deletes its folder.
