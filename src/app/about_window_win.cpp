@@ -72,7 +72,7 @@ AboutWindow::AboutWindow() : TableForm("aboutWindow") {}
 bool AboutWindow::CreateWindowAndControls() {
   const TableFormLook look{L"ZelvarAbout", WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, {314, 130}};
   if (!CreateTable(look, L"About", kControls, kFirstControlId)) return false;
-  emblem_ = ScaledPicture(LoadPictureResource(L"EMBLEM").value_or(Image{}), 33, 33);
+  emblem_ = ScaledPicture(PictureResource(L"EMBLEM"), 33, 33);
   Controls().Widget<PictureBox>(Emblem).SetPicture(&emblem_);
   for (const Link& link : kLinks) {
     Controls().Bind(link.label, [address = link.address](WORD notification) {

@@ -2,13 +2,13 @@
 // the spinner, the language box, the MiniMode options' lists, radio buttons and swatches.
 #include <windows.h>
 
-#include <commdlg.h>
 #include <commctrl.h>
 
 #include <array>
 
 #include "app/main_window_layout_win.h"
 #include "app/main_window_win.h"
+#include "platform/common_dialogs_win.h"
 #include "widgets/check_item_win.h"
 #include "widgets/picture_box_win.h"
 #include "widgets/screen_colour_win.h"
@@ -182,7 +182,7 @@ std::optional<Colour> MainWindow::ChooseColour(Colour initial) {
   chooser.rgbResult = ScreenColour(initial);
   chooser.lpCustColors = custom.data();
   chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (!::ChooseColorW(&chooser)) return std::nullopt;
+  if (!ChooseColourDialog(&chooser)) return std::nullopt;
   return chooser.rgbResult;
 }
 

@@ -25,7 +25,7 @@ constexpr unsigned kTimerInterval = 1000;
 constexpr int kGlyphSize = 16;
 
 ScaledPicture DesignPicture(const wchar_t* resource, int width, int height) {
-  return ScaledPicture(LoadPictureResource(resource).value_or(Image{}), width, height);
+  return ScaledPicture(PictureResource(resource), width, height);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "hotkeys/hotkey_file_dialogs_win.h"
 
-#include <commdlg.h>
-
 #include <vector>
+
+#include "platform/common_dialogs_win.h"
 
 namespace zelvar {
 namespace {
@@ -13,7 +13,7 @@ constexpr DWORD kPathRoom = 32768;
 // The filter's pairs are separated by NUL characters and end with two.
 constexpr wchar_t kFilter[] = L"HotKey Dat\0*.dat\0";
 
-using FileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+using FileDialog = BOOL (*)(OPENFILENAMEW*);
 
 std::optional<std::wstring> RunFileDialog(FileDialog dialog, HWND owner, const std::wstring& title, DWORD flags) {
   std::vector<wchar_t> path(kPathRoom, L'\0');
@@ -35,11 +35,11 @@ std::optional<std::wstring> RunFileDialog(FileDialog dialog, HWND owner, const s
 }  // namespace
 
 std::optional<std::wstring> ChooseHotkeyFileToSave(HWND owner, const std::wstring& title) {
-  return RunFileDialog(::GetSaveFileNameW, owner, title, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+  return RunFileDialog(SaveFileDialog, owner, title, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
 }
 
 std::optional<std::wstring> ChooseHotkeyFileToOpen(HWND owner, const std::wstring& title) {
-  return RunFileDialog(::GetOpenFileNameW, owner, title, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+  return RunFileDialog(OpenFileDialog, owner, title, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
 }
 
 }  // namespace zelvar

@@ -1,5 +1,6 @@
 #include "platform/jpeg_image.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 
@@ -38,9 +39,26 @@ bool MakeRoom(Image& image) noexcept {
   }
 }
 
+// The picture's size in the decoder's eighths: the fewest that give at least `wanted`.
+unsigned EighthsFor(JDIMENSION own, int wanted) {
+  constexpr unsigned kFull = 8;
+  for (unsigned eighths = 1; eighths < kFull; ++eighths) {
+    if ((std::uint64_t{own} * eighths + kFull - 1) / kFull >= static_cast<std::uint64_t>(std::max(wanted, 0))) {
+      return eighths;
+    }
+  }
+  return kFull;
+}
+
+struct AtLeast {
+  int width = 0;
+  int height = 0;
+  bool full = true;
+};
+
 // Every return after jpeg_create_decompress destroys the decoder: its pools hold all the
 // memory it took.
-bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompress_struct& info) {
+bool DecodeInto(std::span<const std::uint8_t> bytes, AtLeast size, Image& image, jpeg_decompress_struct& info) {
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnFatalError;
@@ -57,6 +75,10 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompre
     return false;
   }
   info.out_color_space = JCS_RGB;
+  if (!size.full) {
+    info.scale_num = std::max(EighthsFor(info.image_width, size.width), EighthsFor(info.image_height, size.height));
+    info.scale_denom = 8;
+  }
   jpeg_start_decompress(&info);
 
   image.width = static_cast<int>(info.output_width);
@@ -82,14 +104,20 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, Image& image, jpeg_decompre
   return true;
 }
 
-}  // namespace
-
-std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<Image> Decode(std::span<const std::uint8_t> bytes, AtLeast size) {
   if (bytes.empty()) return std::nullopt;
   Image image;
   jpeg_decompress_struct info{};
-  if (!DecodeInto(bytes, image, info)) return std::nullopt;
+  if (!DecodeInto(bytes, size, image, info)) return std::nullopt;
   return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) { return Decode(bytes, {}); }
+
+std::optional<Image> DecodeJpegAtLeast(std::span<const std::uint8_t> bytes, int width, int height) {
+  return Decode(bytes, {width, height, false});
 }
 
 }  // namespace zelvar

@@ -23,4 +23,10 @@ inline constexpr std::uint64_t kMaxJpegPixels = 4096ull * 4096ull;
 // most kMaxJpegPixels pixels.
 std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes);
 
+// As DecodeJpeg, but at the smallest of the decoder's own scales (eighths of the
+// picture's size) that is at least width x height, or at full size when the picture is
+// smaller than that. A picture made larger than it is shown is decoded at about the size
+// it is shown at, taking a fraction of the memory and time of its full size.
+std::optional<Image> DecodeJpegAtLeast(std::span<const std::uint8_t> bytes, int width, int height);
+
 }  // namespace zelvar

@@ -22,7 +22,7 @@ constexpr COLORREF kBoxEdge = RGB(138, 155, 176);
 constexpr COLORREF kBoxEdgeHot = RGB(29, 94, 168);
 
 ScaledPicture& Tick() {
-  static ScaledPicture tick(LoadPictureResource(L"TICK").value_or(Image{}), kTick, kTick);
+  static ScaledPicture tick(PictureResource(L"TICK"), kTick, kTick);
   return tick;
 }
 

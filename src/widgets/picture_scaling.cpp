@@ -61,28 +61,27 @@ Image ResizePicture(const Image& source, int width, int height) {
   target.pixels.assign(std::size_t(target.width) * target.height, 0);
   if (source.width <= 0 || source.height <= 0 || target.pixels.empty()) return target;
 
-  // Rows first into a buffer of the target's width, then columns.
+  // One target row at a time: the source rows it covers are blended into a row of the
+  // source's width, which is then narrowed to the target's. Besides the two pictures only
+  // that row is held, never a whole picture's worth of blended channels.
   const std::vector<Tap> across = TapsFor(source.width, target.width);
-  std::vector<Channels> rows(std::size_t(target.width) * source.height);
-  for (int y = 0; y < source.height; ++y) {
-    const std::uint32_t* in = source.pixels.data() + std::size_t(y) * source.width;
+  const std::vector<Tap> down = TapsFor(source.height, target.height);
+  std::vector<Channels> row(std::size_t(source.width));
+  for (int y = 0; y < target.height; ++y) {
+    const Tap& rows = down[std::size_t(y)];
+    std::fill(row.begin(), row.end(), Channels{});
+    for (std::size_t i = 0; i < rows.weights.size(); ++i) {
+      const std::uint32_t* in = source.pixels.data() + std::size_t(rows.first + int(i)) * source.width;
+      for (int x = 0; x < source.width; ++x) {
+        const Channels pixel = Split(in[x]);
+        for (std::size_t c = 0; c < 4; ++c) row[std::size_t(x)][c] += pixel[c] * rows.weights[i];
+      }
+    }
     for (int x = 0; x < target.width; ++x) {
       const Tap& tap = across[std::size_t(x)];
       Channels sum{};
       for (std::size_t i = 0; i < tap.weights.size(); ++i) {
-        const Channels pixel = Split(in[tap.first + int(i)]);
-        for (std::size_t c = 0; c < 4; ++c) sum[c] += pixel[c] * tap.weights[i];
-      }
-      rows[std::size_t(y) * target.width + x] = sum;
-    }
-  }
-  const std::vector<Tap> down = TapsFor(source.height, target.height);
-  for (int y = 0; y < target.height; ++y) {
-    const Tap& tap = down[std::size_t(y)];
-    for (int x = 0; x < target.width; ++x) {
-      Channels sum{};
-      for (std::size_t i = 0; i < tap.weights.size(); ++i) {
-        const Channels& pixel = rows[std::size_t(tap.first + int(i)) * target.width + x];
+        const Channels& pixel = row[std::size_t(tap.first + int(i))];
         for (std::size_t c = 0; c < 4; ++c) sum[c] += pixel[c] * tap.weights[i];
       }
       target.pixels[std::size_t(y) * target.width + x] = Join(sum);

@@ -38,11 +38,24 @@ void DibPicture::Draw(HDC dc, int x, int y) const {
 }
 
 ScaledPicture::ScaledPicture(Image master, int designWidth, int designHeight)
-    : master_(std::move(master)), designWidth_(designWidth), designHeight_(designHeight) {}
+    : designWidth_(designWidth), designHeight_(designHeight) {
+  if (master.pixels.empty()) return;
+  source_ = [master = std::move(master)](int, int) { return std::optional<Image>(master); };
+}
+
+ScaledPicture::ScaledPicture(PictureSource source, int designWidth, int designHeight)
+    : source_(std::move(source)), designWidth_(designWidth), designHeight_(designHeight) {}
 
 const DibPicture& ScaledPicture::At(UINT dpi) {
   if (dpi != dpi_ || !scaled_) {
-    scaled_ = DibPicture(ResizePicture(master_, ScaleToDpi(designWidth_, dpi), ScaleToDpi(designHeight_, dpi)));
+    const int width = ScaleToDpi(designWidth_, dpi);
+    const int height = ScaleToDpi(designHeight_, dpi);
+    // The old copy goes first, so the two never take memory together.
+    scaled_ = DibPicture();
+    if (std::optional<Image> made = source_ ? source_(width, height) : std::nullopt) {
+      if (made->width != width || made->height != height) made = ResizePicture(*made, width, height);
+      scaled_ = DibPicture(*made);
+    }
     dpi_ = dpi;
   }
   return scaled_;

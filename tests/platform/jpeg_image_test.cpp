@@ -41,6 +41,30 @@ TEST(DecodeJpeg, DecodesAPictureMadeByAnotherEncoder) {
   EXPECT_TRUE(Near(at(13, 13), 0xFFFFFF)) << std::hex << at(13, 13);
 }
 
+// The decoder's scales are eighths of the picture's 16 pixels: the fewest that reach the
+// size asked for in both directions, the picture's own size at most.
+TEST(DecodeJpegAtLeast, DecodesAtTheSmallestEighthThatIsLargeEnough) {
+  const auto bytes = ReadFile("fixtures/quadrants.jpg");
+  struct Case {
+    int width, height;  // asked for
+    int side;           // given
+  };
+  for (const Case& c : {Case{0, 0, 2}, Case{2, 2, 2}, Case{3, 1, 4}, Case{8, 8, 8}, Case{9, 8, 10}, Case{3, 12, 12},
+                        Case{16, 16, 16}, Case{17, 40, 16}}) {
+    const auto image = DecodeJpegAtLeast(bytes, c.width, c.height);
+    ASSERT_TRUE(image.has_value()) << c.width << "x" << c.height;
+    EXPECT_EQ(image->width, c.side) << c.width << "x" << c.height;
+    EXPECT_EQ(image->height, c.side) << c.width << "x" << c.height;
+    EXPECT_EQ(image->pixels.size(), static_cast<std::size_t>(c.side * c.side));
+  }
+  const auto half = DecodeJpegAtLeast(bytes, 8, 8);
+  const auto at = [&](int x, int y) { return half->pixels[y * 8 + x]; };
+  EXPECT_TRUE(Near(at(1, 1), 0xFF0000)) << std::hex << at(1, 1);
+  EXPECT_TRUE(Near(at(6, 1), 0x0000FF)) << std::hex << at(6, 1);
+  EXPECT_TRUE(Near(at(1, 6), 0x00FF00)) << std::hex << at(1, 6);
+  EXPECT_TRUE(Near(at(6, 6), 0xFFFFFF)) << std::hex << at(6, 6);
+}
+
 TEST(DecodeJpeg, RefusesDamagedInput) {
   auto bytes = ReadFile("fixtures/quadrants.jpg");
   ASSERT_GT(bytes.size(), 100u);
@@ -49,6 +73,7 @@ TEST(DecodeJpeg, RefusesDamagedInput) {
   EXPECT_FALSE(DecodeJpeg({}).has_value());
   bytes.resize(bytes.size() - 8);  // cut off in its scan: the decoder would pad it with grey
   EXPECT_FALSE(DecodeJpeg(bytes).has_value());
+  EXPECT_FALSE(DecodeJpegAtLeast(bytes, 4, 4).has_value());
 }
 
 // The frame header (SOF0: FF C0, length, precision, height, width) says how large the
@@ -68,6 +93,7 @@ TEST(DecodeJpeg, RefusesAPictureLargerThanTheLimit) {
   };
   EXPECT_FALSE(claim(60000, 60000).has_value());
   EXPECT_FALSE(claim(4097, 4096).has_value());
+  EXPECT_FALSE(DecodeJpegAtLeast(bytes, 1, 1).has_value()) << "however small it is asked for";
   EXPECT_TRUE(claim(16, 16).has_value());
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "widgets/picture_win.h"
 
 namespace zelvar {
@@ -36,6 +40,50 @@ TEST(PictureResource, TransparentPicturesArePremultiplied) {
     ASSERT_LE(pixel & 0xFF, alpha);
   }
   EXPECT_TRUE(someClear);
+}
+
+// A JPEG resource is decoded at about the size asked for: the background, made at twice
+// its 96-DPI size, is never decoded at its full size for a screen of 96 DPI.
+TEST(PictureResource, AsASourceMakesAJpegAtTheSizeAskedFor) {
+  const PictureSource background = PictureResource(L"BACKGROUND");
+  ASSERT_TRUE(background);
+  struct Case {
+    int width, height;  // asked for
+    int madeWidth, madeHeight;
+  };
+  for (const Case& c : {Case{560, 424, 560, 424}, Case{700, 530, 700, 530}, Case{600, 450, 700, 530},
+                        Case{1120, 848, 1120, 848}, Case{2240, 1696, 1120, 848}}) {
+    const std::optional<Image> made = background(c.width, c.height);
+    ASSERT_TRUE(made) << c.width;
+    EXPECT_EQ(made->width, c.madeWidth) << c.width;
+    EXPECT_EQ(made->height, c.madeHeight) << c.width;
+  }
+  const PictureSource tick = PictureResource(L"TICK");
+  ASSERT_TRUE(tick);
+  EXPECT_EQ(tick(16, 16).value().width, 32) << "a BMP comes at its own size";
+  EXPECT_FALSE(PictureResource(L"NO_SUCH_PICTURE"));
+}
+
+// The source is asked again only when the DPI changes, for the size shown at that DPI,
+// and what it makes is brought to exactly that size.
+TEST(ScaledPicture, MakesThePictureFromItsSourceForEachDpiItIsShownAt) {
+  std::vector<std::pair<int, int>> asked;
+  ScaledPicture picture(
+      [&asked](int width, int height) {
+        asked.emplace_back(width, height);
+        return std::optional<Image>(Image{width + 3, height + 1, std::vector<std::uint32_t>((width + 3) * (height + 1))});
+      },
+      40, 20);
+  ASSERT_TRUE(picture);
+  for (const auto& [dpi, width, height] : {std::tuple{96u, 40, 20}, std::tuple{96u, 40, 20}, std::tuple{144u, 60, 30}}) {
+    const DibPicture& shown = picture.At(dpi);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown.Width(), width);
+    EXPECT_EQ(shown.Height(), height);
+  }
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{40, 20}, {60, 30}}));
+  EXPECT_FALSE(ScaledPicture(PictureSource{}, 40, 20));
+  EXPECT_FALSE(ScaledPicture(Image{}, 40, 20));
 }
 
 TEST(ScaledPicture, HandsOutTheDesignSizeScaledToTheDpi) {
