@@ -13,10 +13,13 @@ Application& Application::Instance() {
 
 bool Application::Initialize() {
   if (Exists()) return true;
-  // A zero-sized visible popup: invisible on screen, yet it owns the taskbar button of
-  // the whole program until the tray hides it.
+  // A zero-sized popup that owns the taskbar button of the whole program while it is
+  // shown. It is made hidden: the program lives in the tray, whose start-up hides the
+  // button anyway, and a window made visible is activated at once, which under Wine loads
+  // the COM libraries in the middle of the start (some tens of milliseconds before the
+  // tray icon, and 0.7 MB) for a window that no one sees.
   WindowPlacement placement;
-  placement.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+  placement.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2, y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
   placement.x = x;
   placement.y = y;
