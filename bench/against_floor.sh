@@ -4,7 +4,8 @@
 # is started in turn, Zelvar then the floor, for as many pairs as asked, so that
 # whatever else the machine does meanwhile falls on both alike; each figure's ratio is
 # the median of the pairs' ratios. Per run:
-#   start-up   from the making of its process to its icon in the tray (bench_probe start);
+#   start-up   from the making of its process to its icon in the tray (bench_probe start),
+#              the fastest of 3 starts;
 #   idle CPU   its process's CPU time over 30 s with the player playing and nothing
 #              else happening, from the host's /proc, as a share of one core;
 #   hotkey     from a hotkey injected into the system's input to its command in the
@@ -27,6 +28,7 @@ pairs=${2:-5}
 win_dir=${ZELVAR_WIN_DIR:-$zelvar_root/build/win}
 probe=$win_dir/bench/bench_probe.exe
 floor=$win_dir/bench-floor/Floor.exe
+starts=3
 settle_seconds=4
 idle_seconds=30
 presses=20
@@ -91,7 +93,7 @@ run=0
 # <idle CPU %> <hotkey ms> <peak kB>" to the runs file, or only starts and ends it when
 # told it is a warm-up.
 measure() { # name, warm-up or measured
-  local name=$1 folder program token started pid host
+  local name=$1 folder program token pid host
   run=$((run + 1))
   folder=$work/run-$run
   if [ "$name" = Zelvar ]; then
@@ -106,8 +108,15 @@ measure() { # name, warm-up or measured
   fi
   token=run-$run-$$
   probe play >/dev/null
-  started=$(ZELVAR_BENCH_RUN=$token probe start "$(wine_path "$program")")
-  read -r pid startup <<<"$started"
+  # Started a few times, the last start kept running; the fastest start counts, the one
+  # that other work on the machine disturbed least.
+  local start started time startup=
+  for ((start = 1; start <= starts; start++)); do
+    started=$(ZELVAR_BENCH_RUN=$token probe start "$(wine_path "$program")")
+    read -r pid time <<<"$started"
+    startup=$(awk -v a="$time" -v b="${startup:-$time}" 'BEGIN { print (a < b ? a : b) }')
+    [ "$start" -eq "$starts" ] || probe end "$pid" >/dev/null
+  done
   host=$(host_process "$token" "$(basename "$program")")
   if [ "$2" = measured ]; then
     sleep "$settle_seconds"

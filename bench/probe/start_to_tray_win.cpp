@@ -1,7 +1,9 @@
 #include "start_to_tray_win.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/unique_handle.h"
 #include "process_windows_win.h"
@@ -22,7 +24,15 @@ double MillisecondsSince(const LARGE_INTEGER& start) {
 StartedProgram StartToTray(const std::wstring& program) {
   const std::wstring folder = std::filesystem::path(program).parent_path().wstring();
   std::wstring commandLine = L'"' + program + L'"';
-  const std::size_t iconsBefore = test::TrayIconCentres().size();
+  // An icon of a program ended just before may still go away meanwhile: what counts is
+  // an icon that was not there.
+  const std::vector<HWND> iconsBefore = test::TrayIconWindows();
+  const auto newIcon = [&iconsBefore] {
+    for (const HWND icon : test::TrayIconWindows()) {
+      if (std::find(iconsBefore.begin(), iconsBefore.end(), icon) == iconsBefore.end()) return true;
+    }
+    return false;
+  };
 
   STARTUPINFOW startup{sizeof startup};
   PROCESS_INFORMATION started{};
@@ -46,7 +56,7 @@ StartedProgram StartToTray(const std::wstring& program) {
           ended = ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
           message = ProcessWindow(started.dwProcessId, L"#32770", true) != nullptr;
         }
-        return ended || message || test::TrayIconCentres().size() > iconsBefore;
+        return ended || message || newIcon();
       },
       kStepMilliseconds, 1);
   const double milliseconds = MillisecondsSince(start);

@@ -12,9 +12,9 @@ struct StartedProgram {
   double milliseconds;
 };
 
-// Starts the program in its own folder and waits for one more icon in the tray than
-// there was before. Throws std::runtime_error when it
-// ends, shows a message box or brings no icon within the step time.
+// Starts the program in its own folder and waits for an icon in the tray that was not
+// there before. Throws std::runtime_error when the program ends, shows a message box or
+// brings no icon within the step time.
 StartedProgram StartToTray(const std::wstring& program);
 
 }  // namespace zelvar::bench

@@ -27,12 +27,16 @@ bool ShellHasIcon(HWND window, UINT id) {
   return ::Shell_NotifyIconW(NIM_MODIFY, &probe);
 }
 
-std::vector<POINT> TrayIconCentres() {
+std::vector<HWND> TrayIconWindows() {
   const HWND tray = ::FindWindowW(L"__winex11_standalone_tray", nullptr);
   std::vector<HWND> icons;
   if (tray && ::IsWindowVisible(tray)) ::EnumChildWindows(tray, &CollectIcon, reinterpret_cast<LPARAM>(&icons));
+  return icons;
+}
+
+std::vector<POINT> TrayIconCentres() {
   std::vector<POINT> centres;
-  for (const HWND icon : icons) {
+  for (const HWND icon : TrayIconWindows()) {
     RECT rect{};
     ::GetWindowRect(icon, &rect);
     centres.push_back({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});

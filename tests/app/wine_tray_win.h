@@ -11,6 +11,9 @@ namespace zelvar::test {
 // Whether the shell holds the icon of this window and id now.
 bool ShellHasIcon(HWND window, UINT id);
 
+// The windows of the icons Wine's tray window shows.
+std::vector<HWND> TrayIconWindows();
+
 // The middles of the icons Wine's tray window shows, in screen coordinates.
 std::vector<POINT> TrayIconCentres();
 
