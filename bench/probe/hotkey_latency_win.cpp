@@ -8,6 +8,7 @@
 #include "demoplayer/protocol_log.h"
 #include "platform/unique_handle.h"
 #include "process_windows_win.h"
+#include "support/desktop_input_win.h"
 #include "support/player_messages.h"
 
 namespace zelvar::bench {
@@ -61,14 +62,6 @@ class LogTail {
   std::string pending_;  // a line not written whole yet
 };
 
-void Key(WORD key, DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = flags;
-  ::SendInput(1, &input, sizeof input);
-}
-
 double Milliseconds(LONGLONG ticks) {
   LARGE_INTEGER frequency;
   ::QueryPerformanceFrequency(&frequency);
@@ -83,10 +76,10 @@ std::vector<double> HotkeyLatencies(const std::wstring& logFile, int presses) {
   for (int i = 0; i < presses; ++i) {
     const Press& press = kPresses[i % std::size(kPresses)];
     const std::string line = demoplayer::LogLine({demoplayer::Way::kPosted, WM_COMMAND, press.command, 0});
-    Key(VK_CONTROL, 0);
+    // The press is one injection, Ctrl first: the hotkey comes with the key's going down.
     LARGE_INTEGER start, now;
     ::QueryPerformanceCounter(&start);
-    Key(press.key, 0);
+    test_support::PressKeys({VK_CONTROL, press.key});
     // The log is read as fast as it can be, giving the rest of the machine the processor
     // between two looks: a sleep of even a millisecond would be longer than the path
     // measured.
@@ -94,8 +87,6 @@ std::vector<double> HotkeyLatencies(const std::wstring& logFile, int presses) {
     bool came;
     while (!(came = log.Came(line)) && ::GetTickCount64() < deadline) ::SwitchToThread();
     ::QueryPerformanceCounter(&now);
-    Key(press.key, KEYEVENTF_KEYUP);
-    Key(VK_CONTROL, KEYEVENTF_KEYUP);
     if (!came) throw std::runtime_error("a hotkey's command did not reach the player");
     latencies.push_back(Milliseconds(now.QuadPart - start.QuadPart));
     // 150 to 340 ms apart, in steps that share no factor with the poll's 20 ms.

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop_input_win.h"
 #include "process_windows_win.h"
+#include "support/desktop_input_win.h"
 
 namespace zelvar::bench {
 namespace {
@@ -58,7 +58,7 @@ class Zelvar {
     ClickTrayIcon(WM_RBUTTONDOWN, WM_RBUTTONUP);
     Require(WaitFor([this] { return ProcessWindow(processId_, L"#32768", true) != nullptr; }, kStepMilliseconds),
             "the tray menu does not open");
-    test::ChooseMenuItem(item);
+    test_support::ChooseMenuItem(item);
   }
 
  private:
