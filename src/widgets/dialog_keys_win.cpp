@@ -8,14 +8,16 @@
 namespace zelvar {
 namespace {
 
-struct KeyedWindows {
+// The keyed windows that are active, and the hook that sees the thread's messages while
+// there is one.
+struct ActiveWindows {
   std::vector<HWND> windows;
   UniqueHook hook;
 };
 
-KeyedWindows& Keyed() {
-  static KeyedWindows keyed;
-  return keyed;
+ActiveWindows& Active() {
+  static ActiveWindows active;
+  return active;
 }
 
 LRESULT CALLBACK FetchedMessage(int code, WPARAM removal, LPARAM lParam) {
@@ -23,7 +25,7 @@ LRESULT CALLBACK FetchedMessage(int code, WPARAM removal, LPARAM lParam) {
   if (code == HC_ACTION && removal == PM_REMOVE && message->message >= WM_KEYFIRST &&
       message->message <= WM_KEYLAST) {
     const HWND root = ::GetAncestor(message->hwnd, GA_ROOT);
-    const auto& windows = Keyed().windows;
+    const auto& windows = Active().windows;
     if (root && std::find(windows.begin(), windows.end(), root) != windows.end() &&
         ::IsDialogMessageW(root, message)) {
       // Handled as a dialog key: the loop that fetched it gets nothing to dispatch.
@@ -35,18 +37,19 @@ LRESULT CALLBACK FetchedMessage(int code, WPARAM removal, LPARAM lParam) {
 
 }  // namespace
 
-DialogKeys::DialogKeys(HWND window) : window_(window) {
-  KeyedWindows& keyed = Keyed();
-  if (!keyed.hook) {
+DialogKeys::DialogKeys(HWND window) : window_(window) { SetActive(::GetActiveWindow() == window_); }
+
+DialogKeys::~DialogKeys() { SetActive(false); }
+
+void DialogKeys::SetActive(bool active) {
+  ActiveWindows& keyed = Active();
+  std::erase(keyed.windows, window_);
+  if (active) keyed.windows.push_back(window_);
+  if (keyed.windows.empty()) {
+    keyed.hook.reset();
+  } else if (!keyed.hook) {
     keyed.hook.reset(::SetWindowsHookExW(WH_GETMESSAGE, &FetchedMessage, nullptr, ::GetCurrentThreadId()));
   }
-  keyed.windows.push_back(window_);
-}
-
-DialogKeys::~DialogKeys() {
-  KeyedWindows& keyed = Keyed();
-  std::erase(keyed.windows, window_);
-  if (keyed.windows.empty()) keyed.hook.reset();
 }
 
 }  // namespace zelvar

@@ -38,5 +38,28 @@ TEST(DialogKeys, TabMovesTheFocusInAWindowThatHasThem) {
   EXPECT_EQ(tabFrom(first), first) << "gone with the object";
 }
 
+// Keys reach a window's controls only while it is active; the keys are taken as the
+// window's activation is reported, and given up with it.
+TEST(DialogKeys, TakesTheKeysOnlyWhileTheWindowIsActive) {
+  test::WidgetHost host;
+  const HWND first = MakeButton(host.Handle(), 10, 10);
+  MakeButton(host.Handle(), 11, 40);
+  ::SetForegroundWindow(host.Handle());
+  const auto tabMoves = [&] {
+    ::SetFocus(first);
+    ::PostMessageW(first, WM_KEYDOWN, VK_TAB, 0);
+    ::PostMessageW(first, WM_KEYUP, VK_TAB, 0xC0000000);
+    test::PumpFor(100);
+    return ::GetFocus() != first;
+  };
+  ASSERT_EQ((::SetFocus(first), ::GetFocus()), first) << "the window cannot take the focus here";
+
+  DialogKeys keys(host.Handle());
+  keys.SetActive(false);
+  EXPECT_FALSE(tabMoves());
+  keys.SetActive(true);
+  EXPECT_TRUE(tabMoves());
+}
+
 }  // namespace
 }  // namespace zelvar
