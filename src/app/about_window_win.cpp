@@ -125,6 +125,7 @@ void AboutWindow::ApplyLanguage(const LanguageTexts& texts) {
   ::SetWindowTextW(Handle(), texts.Text(TextOf(LanguageTarget::AboutTitle)).c_str());
   Controls().SetCaption(SearchLink, texts.Text(TextOf(LanguageTarget::SearchLink)));
   Controls().SetCaption(GamesLink, texts.Text(TextOf(LanguageTarget::GamesLink)));
+  Refit();
 }
 
 }  // namespace zelvar

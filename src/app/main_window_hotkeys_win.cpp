@@ -61,6 +61,7 @@ void MainWindow::SetEntryValues(const HotkeySlots& values) {
     const HWND entry = Controls().Handle(HotkeyEntry(ActionOfSlot(slot)));
     ::SendMessageW(entry, HKM_SETHOTKEY, ToEntryHotkey(values[slot]), 0);
   }
+  Refit();
 }
 
 // An entry whose hotkey does not work shows its caption in red and says why in a tip

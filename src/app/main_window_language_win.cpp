@@ -105,6 +105,7 @@ void MainWindow::ApplyLanguage() {
   for (const LanguageKey& key : kLanguageKeys) {
     if (UseOf(key.target) == TargetUse::Caption) ApplyCaption(key.target, texts_.Text(key.text));
   }
+  Refit();
   ShowLanguagePicture();
   about_.ApplyLanguage(texts_);
   ShowBindings(bindings_.Slots());

@@ -1,8 +1,10 @@
 // The main window's track notices: the balloon that announces each new track, taken
 // down by its timer, a click on it and the Stop and Play/Pause hotkeys, and the tray
-// icon's tip that names the track that plays.
+// icon's tip that names the track that plays; and the warning, once, that Windows keeps
+// Zelvar from the player.
 #include "app/main_window_win.h"
 #include "app/track_tip.h"
+#include "platform/application.h"
 
 namespace zelvar {
 
@@ -12,6 +14,10 @@ void MainWindow::SetUpTrackNotices() {
   player_.OnTrackChange = [this](Component&) {
     AnnounceTrack();
     ShowTrackTip();
+  };
+  player_.OnRefused = [this](Component&) {
+    constexpr std::uint8_t kSeconds = 10;
+    trayIcon_.ShowBalloon(Application::Instance().Title(), texts_.Text(kPlayerRefusesMessage), biWarning, kSeconds);
   };
 }
 

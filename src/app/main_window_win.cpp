@@ -124,6 +124,7 @@ void MainWindow::SetUpGrid() {
       if (notification == EN_CHANGE) OnGridEdited();
     });
   }
+  Refit();
 }
 
 void MainWindow::SetUpOptions() {
@@ -185,7 +186,11 @@ void MainWindow::SetUpTray() {
   trayIcon_.OnClick = [this](Component&) { logic_.ToggleMainWindow(); };
 }
 
-void MainWindow::OnGridEdited() { hotkeyFile_.Save(false); }
+void MainWindow::OnGridEdited() {
+  // The new combination's name may be longer than the entry.
+  Refit();
+  hotkeyFile_.Save(false);
+}
 
 void MainWindow::ToggleOptionsPanel(int tab) {
   ToolPanel& chosen = tab == 0 ? basicOptions_ : miniModeOptions_;

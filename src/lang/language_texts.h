@@ -41,6 +41,11 @@ inline constexpr LanguageText kFilesElsewhereMessage{
 //   %1 the combinations, as the hotkey grid shows them, separated by ", "
 inline constexpr LanguageText kHotkeysTakenMessage{
     "Error.HotKeysTaken", L"Other programs hold these hotkeys: %1"};
+// When Windows keeps Zelvar's requests from the player.
+inline constexpr LanguageText kPlayerRefusesMessage{
+    "Error.WinAmpElevated",
+    L"WinAmp runs as administrator, so Windows does not let Zelvar reach it. Start WinAmp normally, or Zelvar as "
+    L"administrator too."};
 // Beside a hotkey entry whose combination another program holds.
 inline constexpr LanguageText kHotkeyTakenNote{"MainMenu.HotKeyTaken", L"Another program holds this hotkey."};
 // Beside a hotkey entry whose combination another entry holds; %1 that entry's caption.

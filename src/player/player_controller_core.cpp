@@ -125,13 +125,36 @@ void PlayerControllerCore::PauseStep() {
   }
 }
 
+// A refusing player stays silent for good, which would look like a hung one: the user
+// is told why, once, rather than at every tick.
+void PlayerControllerCore::ReportRefusalOnce() {
+  if (refusalReported_ || !window_.Refused()) return;
+  refusalReported_ = true;
+  Raise(OnRefused, *this);
+}
+
 void PlayerControllerCore::Poll() {
+  // A player busy writing answers nothing else: asking it would only stall this thread,
+  // and asking for the write again would start it anew.
+  bool written = false;
+  if (writeRunning_) {
+    if (!window_.PlaylistWriteDone()) return;
+    writeRunning_ = false;
+    written = true;
+  }
   // Everything is asked first and recorded only when every request was answered.
   PlayerAnswer length = window_.Ask(PlayerQuery::kPlaylistLength);
-  if (!length) return;
+  if (!length) {
+    ReportRefusalOnce();
+    return;
+  }
   const bool listChanged = *length != lastLength_;
-  if (listChanged) {
-    if (!window_.Request(PlayerRequest::kWritePlaylist, 0)) return;
+  if (listChanged && !written) {
+    if (!window_.StartPlaylistWrite()) return;
+    if (!window_.PlaylistWriteDone()) {
+      writeRunning_ = true;
+      return;
+    }
     length = window_.Ask(PlayerQuery::kPlaylistLength);
     if (!length) return;
   }

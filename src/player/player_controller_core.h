@@ -64,14 +64,19 @@ class PlayerControllerCore : public Component, public PlayerCommands {
   NotifyEvent OnTrackChange;
   // The playlist length changed; the playlist file has been rewritten.
   NotifyEvent OnListChange;
+  // The system refuses Zelvar's requests to the player; raised once.
+  NotifyEvent OnRefused;
 
   // One look at the player: costs two requests when nothing changed. A tick in which
   // the player did not answer in time records nothing and raises nothing, so a busy
-  // player is never taken for an empty playlist.
+  // player is never taken for an empty playlist. A changed length has the playlist
+  // written without waiting; while the player writes, ticks ask it nothing, and the
+  // changes are reported by the tick that finds the write done.
   void Poll();
 
  private:
   std::int32_t AnswerOrZero(PlayerQuery query) const;
+  void ReportRefusalOnce();
   void PlayStep();
   void PauseStep();
 
@@ -80,6 +85,8 @@ class PlayerControllerCore : public Component, public PlayerCommands {
   const CodePage& codePage_;
   std::int32_t lastLength_ = 0;
   std::int32_t lastTrackNumber_ = 0;
+  bool writeRunning_ = false;
+  bool refusalReported_ = false;
   TTrackData trackData_;
   std::optional<TrackNames> trackNames_;
 };

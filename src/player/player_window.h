@@ -61,6 +61,16 @@ class PlayerWindow {
   // False only when the player did not take the request within the bound.
   virtual bool Request(PlayerRequest request, std::int32_t argument) = 0;
   virtual void Command(PlayerCommand command) = 0;
+  // The write-playlist request, sent without waiting for its answer: a player writing a
+  // long playlist may need far longer than any bound a send could wait. False only when
+  // it could not be sent to a running player.
+  virtual bool StartPlaylistWrite() = 0;
+  // True once the player has answered the write last started, or when none is running
+  // or the player went away meanwhile.
+  virtual bool PlaylistWriteDone() = 0;
+  // True when the system refused the last request asked of the player rather than
+  // deliver it: the player runs with rights Zelvar lacks and will answer none.
+  virtual bool Refused() = 0;
 
   virtual void Show(bool visible) = 0;
   virtual bool IsVisible() = 0;

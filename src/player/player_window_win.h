@@ -16,9 +16,18 @@ class WindowsPlayerWindow final : public PlayerWindow {
   PlayerAnswer Ask(PlayerQuery query) override;
   bool Request(PlayerRequest request, std::int32_t argument) override;
   void Command(PlayerCommand command) override;
+  bool StartPlaylistWrite() override;
+  bool PlaylistWriteDone() override;
+  bool Refused() override;
   void Show(bool visible) override;
   bool IsVisible() override;
   std::wstring Caption() override;
+
+ private:
+  // The player's window the running write went to, and its number among all writes.
+  HWND writeWindow_ = nullptr;
+  ULONG_PTR writeNumber_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace zelvar

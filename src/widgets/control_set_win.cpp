@@ -9,8 +9,10 @@
 
 #include "widgets/check_item_win.h"
 #include "widgets/group_frame_win.h"
+#include "widgets/hotkey_control_text_win.h"
 #include "widgets/label_win.h"
 #include "widgets/picture_box_win.h"
+#include "widgets/text_fit_layout.h"
 #include "widgets/ui_font_win.h"
 
 namespace zelvar {
@@ -18,6 +20,8 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 constexpr int kUpDownWidth = 17;  // pixels at 96 DPI
+// Room in a hotkey entry beside its text for the caret and the text's inset, at 96 DPI.
+constexpr int kHotkeyTextRoom = 6;
 
 struct StandardClass {
   const wchar_t* name;
@@ -169,7 +173,8 @@ bool ControlSet::Create(std::span<const ControlPlan> plans, std::span<const HWND
   for (const ControlPlan& plan : plans) {
     if (plan.host < 0 || static_cast<std::size_t>(plan.host) >= hosts.size()) return false;
     Placed& control = controls_.emplace_back(Placed{.plan = plan, .id = id++});
-    // Made where it goes at its host's DPI, so that placing it there moves nothing.
+    // Made where the table puts it at its host's DPI, so that placing it there moves
+    // nothing unless its text needs more room.
     const HWND host = hosts[static_cast<std::size_t>(plan.host)];
     if (!Make(control, host, ScaleToDpi(plan.at, ::GetDpiForWindow(host)))) return false;
     const bool radio = plan.kind == ControlKind::RadioButton;
@@ -188,23 +193,55 @@ bool ControlSet::Create(std::span<const ControlPlan> plans, std::span<const HWND
   return true;
 }
 
-void ControlSet::Place(UINT dpi, const UiFonts& fonts) {
-  for (Placed& control : controls_) {
-    const PixelRect at = ScaleToDpi(control.plan.at, dpi);
-    ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control.plan.kind)), FALSE);
-    if (!Occupies(control.handle, at)) {
-      ::SetWindowPos(control.handle, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    Label::Anchor anchor{};
-    if (FitsText(control.plan.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
-    if (control.upDown) {
-      // As wide as a scroll bar at this DPI; the buddy makes room for it at its right.
-      ::SetWindowPos(control.upDown, nullptr, 0, 0, ScaleToDpi(kUpDownWidth, dpi), at.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-      ::SendMessageW(control.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.handle), 0);
-    }
-    Repaint(control.handle);
+int ControlSet::NeededWidth(const Placed& control, UINT dpi) {
+  Label::Anchor anchor{};
+  if (FitsText(control.plan.kind, anchor)) {
+    // A label anchored at its right grows leftwards, into room the table leaves it.
+    return anchor == Label::Anchor::Left ? dynamic_cast<const Label&>(*control.widget).FittingWidth() : 0;
   }
+  if (control.plan.kind == ControlKind::Hotkey) {
+    return HotkeyControlTextWidth(control.handle) + 2 * ::GetSystemMetricsForDpi(SM_CXEDGE, dpi) +
+           ScaleToDpi(kHotkeyTextRoom, dpi);
+  }
+  return 0;
+}
+
+void ControlSet::PlaceOne(Placed& control, const PixelRect& at, UINT dpi) {
+  if (!Occupies(control.handle, at)) {
+    ::SetWindowPos(control.handle, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  Label::Anchor anchor{};
+  if (FitsText(control.plan.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
+  if (control.upDown) {
+    // As wide as a scroll bar at this DPI; the buddy makes room for it at its right.
+    ::SetWindowPos(control.upDown, nullptr, 0, 0, ScaleToDpi(kUpDownWidth, dpi), at.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    ::SendMessageW(control.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.handle), 0);
+  }
+  Repaint(control.handle);
+}
+
+int ControlSet::Place(UINT dpi, const UiFonts& fonts) {
+  // The fonts first: the texts are measured in the fonts they show in.
+  int lastHost = 0;
+  for (Placed& control : controls_) {
+    ::SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control.plan.kind)), FALSE);
+    lastHost = std::max(lastHost, control.plan.host);
+  }
+  int extraWidth = 0;
+  for (int host = 0; host <= lastHost; ++host) {
+    std::vector<Placed*> members;
+    std::vector<TextFitBox> boxes;
+    for (Placed& control : controls_) {
+      if (control.plan.host != host) continue;
+      members.push_back(&control);
+      boxes.push_back({control.plan.at, NeededWidth(control, dpi)});
+    }
+    const TextFitLayout layout = LayOutToFit(boxes, dpi);
+    for (std::size_t i = 0; i < members.size(); ++i) PlaceOne(*members[i], layout.boxes[i], dpi);
+    if (host == 0) extraWidth = layout.extraWidth;
+  }
+  return extraWidth;
 }
 
 void ControlSet::SetCaptionOf(Placed& control, const std::wstring& caption) {

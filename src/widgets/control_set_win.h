@@ -90,7 +90,10 @@ class ControlSet {
 
   // Ids are handed out from `firstId` in table order. Places nothing yet: see Place.
   bool Create(std::span<const ControlPlan> plans, std::span<const HWND> hosts, int firstId);
-  void Place(UINT dpi, const UiFonts& fonts);
+  // Labels and hotkey entries get the room their texts need in these fonts; what stands
+  // right of them moves over. Gives how much wider than its scaled size the first
+  // host's face has become, in device pixels.
+  int Place(UINT dpi, const UiFonts& fonts);
 
   // A key not in the table is a fault of the program: std::out_of_range.
   template <ControlKey Key>
@@ -140,6 +143,8 @@ class ControlSet {
   // Makes the control in its host at `at`.
   static bool Make(Placed& control, HWND host, const PixelRect& at);
   static void SetCaptionOf(Placed& control, const std::wstring& caption);
+  static int NeededWidth(const Placed& control, UINT dpi);
+  static void PlaceOne(Placed& control, const PixelRect& at, UINT dpi);
 
   std::vector<Placed> controls_;
 };

@@ -13,15 +13,18 @@ COLORREF Label::TextColour() const {
   return ::IsWindowEnabled(Handle()) ? colour_ : ::GetSysColor(COLOR_GRAYTEXT);
 }
 
+int Label::FittingWidth() const {
+  // A pixel or two beyond the measured text keeps overhanging letters whole.
+  return TextExtent().cx + ScaleToDpi(2, ::GetDpiForWindow(Handle()));
+}
+
 void Label::FitToText(Anchor anchor) {
   RECT bounds;
   ::GetWindowRect(Handle(), &bounds);
   ::MapWindowPoints(nullptr, ::GetParent(Handle()), reinterpret_cast<POINT*>(&bounds), 2);
-  const SIZE text = TextExtent();
-  // A pixel or two beyond the measured text keeps overhanging letters whole.
-  const int width = text.cx + ScaleToDpi(2, ::GetDpiForWindow(Handle()));
+  const int width = FittingWidth();
   const int left = anchor == Anchor::Left ? bounds.left : bounds.right - width;
-  ::SetWindowPos(Handle(), nullptr, left, bounds.top, width, std::max<int>(text.cy, bounds.bottom - bounds.top),
+  ::SetWindowPos(Handle(), nullptr, left, bounds.top, width, std::max<int>(TextExtent().cy, bounds.bottom - bounds.top),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -17,6 +17,8 @@ class Label : public Widget {
   void SetColour(COLORREF colour);
   // The colour the text shows in now.
   virtual COLORREF TextColour() const;
+  // The width that holds the text whole, in device pixels.
+  int FittingWidth() const;
   // Resizes the label to its text, keeping the anchored edge in place.
   void FitToText(Anchor anchor);
 

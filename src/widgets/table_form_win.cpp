@@ -50,7 +50,7 @@ void TableForm::FitClient() {
   RECT frame;
   ::GetClientRect(Handle(), &client);
   ::GetWindowRect(Handle(), &frame);
-  const int wantedWidth = ScaleToDpi(look_.designClient.cx, dpi_);
+  const int wantedWidth = ScaleToDpi(look_.designClient.cx, dpi_) + extraClientWidth_;
   const int wantedHeight = ScaleToDpi(look_.designClient.cy, dpi_);
   if (client.right == wantedWidth && client.bottom == wantedHeight) return;
   ::SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left + wantedWidth - client.right,
@@ -58,7 +58,7 @@ void TableForm::FitClient() {
 }
 
 SIZE TableForm::WindowSizeAt(UINT dpi) const {
-  RECT frame{0, 0, ScaleToDpi(look_.designClient.cx, dpi), ScaleToDpi(look_.designClient.cy, dpi)};
+  RECT frame{0, 0, ScaleToDpi(look_.designClient.cx, dpi) + extraClientWidth_, ScaleToDpi(look_.designClient.cy, dpi)};
   ::AdjustWindowRectExForDpi(&frame, look_.style, look_.menu != nullptr, look_.exStyle | WS_EX_CONTROLPARENT, dpi);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -78,9 +78,14 @@ void TableForm::ApplyDpi(UINT dpi) {
   ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
   ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
   ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->normal.get()), FALSE);
-  controls_.Place(dpi, *fonts_);
+  extraClientWidth_ = controls_.Place(dpi, *fonts_);
   PlaceExtras(dpi);
   ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TableForm::Refit() {
+  extraClientWidth_ = controls_.Place(dpi_, *fonts_);
+  FitClient();
 }
 
 void TableForm::PaintFace(HDC dc, const RECT& client) {

@@ -7,17 +7,27 @@
 // (under Wine, GetMenuItemCount and GetMenuState fail on another process's menu), so a
 // case sees a menu item by what choosing it does. The cases share one running Zelvar and
 // one player and each brings them into the state it starts from; the last ends Zelvar.
+// Faults are run the same way: a player that writes its playlist slowly, hangs, is
+// killed or holds 100,000 entries, and a tray created anew; while the player is slow or
+// hung, Zelvar's window is probed from another thread for how long it keeps a message
+// waiting.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <algorithm>
-#include <utility>
+#include <atomic>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/text_codec.h"
+#include "platform/unique_handle.h"
 #include "support/demo_player_fixture_win.h"
 #include "support/desktop_input_win.h"
 #include "support/message_pump_win.h"
@@ -46,6 +56,47 @@ using test_support::PumpUntil;
 constexpr DWORD kActionMilliseconds = 10000;
 // A command the player does not know: it only logs it.
 constexpr std::int64_t kMarkerCommand = 39999;
+
+// The longest a window's thread kept a message sent to it waiting while the probe ran:
+// round trips of WM_NULL, one after another, from a thread of the test.
+class StallProbe {
+ public:
+  explicit StallProbe(HWND window)
+      : thread_([this, window] {
+          while (!stop_) {
+            const ULONGLONG sent = ::GetTickCount64();
+            DWORD_PTR answer = 0;
+            ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kActionMilliseconds, &answer);
+            longest_ = std::max<ULONGLONG>(longest_, ::GetTickCount64() - sent);
+            ::Sleep(5);
+          }
+        }) {}
+  ~StallProbe() { Stop(); }
+  StallProbe(const StallProbe&) = delete;
+  StallProbe& operator=(const StallProbe&) = delete;
+
+  // Ends the probe and returns the longest round trip in milliseconds.
+  ULONGLONG Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return longest_;
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<ULONGLONG> longest_{0};
+  std::thread thread_;
+};
+
+// The longest Zelvar's window may keep a message waiting while the player is slow,
+// hung or gone.
+constexpr ULONGLONG kStallBoundMs = 250;
+
+// The figure goes into the test's output and its XML report, so that a run shows it.
+void ReportStall(ULONGLONG longest) {
+  std::printf("longest stall of Zelvar's window: %llu ms\n", longest);
+  ::testing::Test::RecordProperty("longest_stall_ms", std::to_string(longest));
+}
 
 struct Hotkey {
   const char* name;
@@ -184,6 +235,26 @@ class ZelvarE2eTest : public ::testing::Test {
     const auto before = markers();
     ASSERT_TRUE(::PostMessageW(player_->Window(), WM_COMMAND, kMarkerCommand, 0));
     EXPECT_TRUE(PumpUntil([&] { return markers() > before; }, kActionMilliseconds)) << "the marker is not logged";
+  }
+
+  // Whether, after the first `before` messages of the log, the player was sent `first`
+  // and later `then`.
+  static bool LoggedInTurn(std::size_t before, const LoggedMessage& first, const LoggedMessage& then) {
+    const auto log = player_->Log();
+    const auto found = std::find(log.begin() + static_cast<std::ptrdiff_t>(std::min(before, log.size())), log.end(), first);
+    return found != log.end() && std::find(found, log.end(), then) != log.end();
+  }
+
+  // Whether a press of the hotkey makes the player log `expected`. Under Wine a press
+  // made just after a track change now and then never reaches the program (while the new
+  // track's balloon comes up), so a press that shows nothing is made again, twice at most.
+  static bool HotkeyReaches(const Hotkey& hotkey, const LoggedMessage& expected) {
+    for (int press = 0; press < 3; ++press) {
+      const std::size_t before = player_->Log().size();
+      Press(hotkey);
+      if (PumpUntil([&] { return LoggedInTurn(before, expected, expected); }, kActionMilliseconds / 2)) return true;
+    }
+    return false;
   }
 
   static bool MainWindowShown() { return ::IsWindowVisible(Zelvar().MainWindow()) != FALSE; }
@@ -371,6 +442,124 @@ TEST_F(ZelvarE2eTest, CloseWinAmpInTheFileMenuClosesThePlayer) {
   SetMainWindowShown(false);
 }
 
+// A player that needs seconds to write a long playlist: Zelvar asks for the write once,
+// goes on answering its own messages meanwhile, and reads the playlist when it is
+// written, to announce the track.
+TEST_F(ZelvarE2eTest, ASlowPlaylistWriteIsAskedForOnceWhileZelvarKeepsAnswering) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  constexpr DWORD kWriteMs = 3000;
+  player_->Control(ControlCommand::kSetWriteDelay, kWriteMs);
+  const std::size_t before = player_->Log().size();
+  // After the write, the poll asks for the current entry again and reads it.
+  const auto positionAskedAfterWrite = [before] {
+    return LoggedInTurn(before, Request(player::kWritePlaylist), Request(player::kPlaylistPosition));
+  };
+
+  StallProbe probe(Zelvar().ApplicationWindow());
+  player_->Control(ControlCommand::kAddEntries, 2);
+  EXPECT_TRUE(PumpUntil(positionAskedAfterWrite, kActionMilliseconds + kWriteMs)) << "the write's end was not taken";
+  PumpFor(1000);
+  const ULONGLONG longest = probe.Stop();
+  player_->Control(ControlCommand::kSetWriteDelay, 0);
+  const auto log = player_->Log();
+  EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Request(player::kWritePlaylist)), 1)
+      << "the running write was asked for again";
+  ReportStall(longest);
+  EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player wrote";
+}
+
+// A playlist of 100,000 entries: Zelvar has it written and read whole at each new track,
+// and goes on working; the player is ended afterwards, so that the next case's starts
+// with its sample tracks.
+TEST_F(ZelvarE2eTest, APlaylistOfAHundredThousandEntriesIsFollowedToItsLastEntry) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  constexpr LPARAM kEntries = 100000;
+  const auto length = static_cast<LPARAM>(player_->Control(ControlCommand::kAddEntries, kEntries));
+  ASSERT_GE(length, kEntries);
+  const std::size_t before = player_->Log().size();
+  ASSERT_EQ(player_->Control(ControlCommand::kPlayEntry, length - 1), 1);
+  EXPECT_TRUE(PumpUntil([&] { return LoggedInTurn(before, Request(player::kWritePlaylist),
+                                                  Request(player::kPlaylistPosition)); },
+                        kActionMilliseconds))
+      << "the long playlist's write was not asked for or not waited for";
+  EXPECT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds)) << "Zelvar does not get done with the long playlist";
+  EXPECT_TRUE(Zelvar().Running());
+  EXPECT_TRUE(HotkeyReaches(kNext, PostedCommand(player::kNextTrack))) << "the hotkey does not reach the player";
+  SetPlayerRunning(false);
+}
+
+// A hung player keeps Zelvar's window waiting no longer than a moment, even while
+// hotkeys are pressed; once it answers again, the hotkeys reach it.
+TEST_F(ZelvarE2eTest, AHungPlayerStallsNothingAndTheHotkeysWorkAgainOnceItAnswers) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  player_->Control(ControlCommand::kPlay);
+  // The user works in another program: under Wine the keyboard reaches the system
+  // through the thread of the window that has the focus, which must not be the player's.
+  ASSERT_TRUE(Activate(otherWindow_.get()));
+  constexpr DWORD kHangMs = 5000;
+  StallProbe probe(Zelvar().ApplicationWindow());
+  const ULONGLONG hungUntil = ::GetTickCount64() + kHangMs;
+  player_->Hang(kHangMs);
+  for (const Hotkey& hotkey : {kNext, kVolumeUp, kSkipForward}) {
+    Press(hotkey);
+    PumpFor(500);
+  }
+  if (::GetTickCount64() < hungUntil) PumpFor(static_cast<DWORD>(hungUntil - ::GetTickCount64()));
+  const ULONGLONG longest = probe.Stop();
+  ReportStall(longest);
+  EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player hung";
+
+  // The player answers again, and Zelvar is done with what came meanwhile.
+  player_->Control(ControlCommand::kVolume);
+  ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds));
+  EXPECT_TRUE(HotkeyReaches(kNext, PostedCommand(player::kNextTrack)))
+      << "the hotkey does not reach the player that answers again";
+}
+
+// A player killed mid-track: the indicator goes out, and a player started again is
+// followed as the first was, its playlist asked for.
+TEST_F(ZelvarE2eTest, APlayerKilledMidTrackAndStartedAgainIsFollowed) {
+  SetPlayerRunning(true);
+  player_->Control(ControlCommand::kPlayEntry, 1);
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(player_->Window(), &processId);
+  {
+    const UniqueKernelHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId));
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(::TerminateProcess(process.get(), 1));
+    ASSERT_EQ(::WaitForSingleObject(process.get(), kActionMilliseconds), WAIT_OBJECT_0);
+  }
+  ASSERT_TRUE(PumpUntil([] { return !Zelvar().PlayerIndicatorChecked(); }, kActionMilliseconds))
+      << "the indicator stays on for a killed player";
+  const std::size_t before = player_->Log().size();
+  SetPlayerRunning(true);
+  EXPECT_TRUE(PumpUntil([before] { return LoggedInTurn(before, Request(player::kWritePlaylist),
+                                                       Request(player::kPlaylistPosition)); },
+                        kActionMilliseconds))
+      << "the new player's playlist was not asked for";
+}
+
+// Explorer's tray restarted: the shell broadcasts "TaskbarCreated" and Zelvar puts its
+// icon back.
+TEST_F(ZelvarE2eTest, TheIconComesBackWhenTheTrayIsCreatedAgain) {
+  ZelvarProgram& zelvar = Zelvar();
+  const HWND iconWindow = zelvar.TrayIconWindow();
+  NOTIFYICONDATAW icon{};
+  icon.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  icon.hWnd = iconWindow;
+  icon.uID = ZelvarProgram::kTrayIconId;
+  ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &icon)) << "the tray lost no icon";
+  ASSERT_FALSE(ShellHasIcon(iconWindow, ZelvarProgram::kTrayIconId));
+  DWORD_PTR answer = 0;
+  ::SendMessageTimeoutW(HWND_BROADCAST, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG,
+                        kActionMilliseconds, &answer);
+  EXPECT_TRUE(PumpUntil([&] { return ShellHasIcon(iconWindow, ZelvarProgram::kTrayIconId); }, kActionMilliseconds))
+      << "the icon did not come back";
+}
+
 TEST_F(ZelvarE2eTest, ExitFromTheTrayMenuEndsTheProgramAndTakesItsIconAway) {
   ZelvarProgram& zelvar = Zelvar();
   const HWND iconWindow = zelvar.TrayIconWindow();
@@ -380,6 +569,33 @@ TEST_F(ZelvarE2eTest, ExitFromTheTrayMenuEndsTheProgramAndTakesItsIconAway) {
   ASSERT_TRUE(zelvar.WaitForEnd(kActionMilliseconds));
   EXPECT_FALSE(ShellHasIcon(iconWindow, ZelvarProgram::kTrayIconId));
   EXPECT_TRUE(TrayIconCentres().empty()) << "the tray still shows an icon";
+}
+
+// Its three files replaced by 10 MB of random bytes: each refusal is told, and the
+// program comes up with its icon and hotkeys all the same. A copy of its own, since a
+// second copy beside the shared one would only end.
+TEST_F(ZelvarE2eTest, FilesOfRandomBytesAreRefusedWithAMessageAndTheProgramRuns) {
+  zelvar_.reset();
+  ZelvarProgram zelvar(ZelvarProgram::Await::Start, ZelvarProgram::Files::Garbled);
+  // The files are read once the window runs; their messages come one after another.
+  std::vector<std::wstring> messages;
+  PumpUntil([&] { return zelvar.Message().has_value(); }, kActionMilliseconds);
+  while (messages.size() < 10) {
+    const std::optional<std::wstring> message = zelvar.Message();
+    if (!message) break;
+    messages.push_back(*message);
+    zelvar.DismissMessage();
+    PumpUntil([&] { return zelvar.Message() != message; }, kActionMilliseconds);
+    // Done with that message, the program is idle again in the next one or in its loop.
+    ASSERT_TRUE(zelvar.WaitUntilIdle(kActionMilliseconds));
+  }
+  EXPECT_TRUE(zelvar.Running());
+  EXPECT_TRUE(zelvar.StartedUp());
+  EXPECT_FALSE(zelvar.Message());
+  EXPECT_FALSE(messages.empty()) << "the refused files were not told";
+  for (const std::wstring& message : messages) {
+    EXPECT_NE(message.find(L"1 MB"), std::wstring::npos) << WideToAnsi(message);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -52,9 +54,17 @@ BOOL CALLBACK CollectControl(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
+void WriteRandomBytes(const fs::path& file) {
+  constexpr std::size_t kBytes = 10 * 1024 * 1024;
+  std::mt19937 random(static_cast<std::mt19937::result_type>(file.filename().wstring().size()));
+  std::string bytes(kBytes, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace
 
-ZelvarProgram::ZelvarProgram(Await await, Files files) {
+ZelvarProgram::ZelvarProgram(Await await, Files files, const std::vector<ExtraFile>& extraFiles) {
   // A folder of its own for each copy, so that two can run side by side; the name holds a
   // blank, as "Program Files" does.
   static int copies = 0;
@@ -62,10 +72,16 @@ ZelvarProgram::ZelvarProgram(Await await, Files files) {
   folder_ = folder.wstring();
   const fs::path package = test_support::BuildPath(ZELVAR_PACKAGE_DIR);
   const fs::path program = folder / L"Zelvar.exe";
-  if (files == Files::Package) {
-    fs::copy(package, folder, fs::copy_options::recursive);
-  } else {
+  if (files == Files::None) {
     fs::copy_file(package / L"Zelvar.exe", program);
+  } else {
+    fs::copy(package, folder, fs::copy_options::recursive);
+  }
+  if (files == Files::Garbled) {
+    for (const wchar_t* name : {L"HotKeys.dat", L"Zelvar.dat", L"Lng\\English.lng"}) WriteRandomBytes(folder / name);
+  }
+  for (const ExtraFile& extra : extraFiles) {
+    std::ofstream(folder / extra.path, std::ios::binary) << extra.bytes;
   }
 
   std::wstring commandLine = L'"' + program.wstring() + L'"';
@@ -84,8 +100,7 @@ ZelvarProgram::ZelvarProgram(Await await, Files files) {
   ::WaitForInputIdle(process_.get(), kReadyMilliseconds);
   const bool ready = test_support::PumpUntil(
       [this] {
-        return !Running() || ShownWindow(kMessageBoxClass) != nullptr ||
-               (::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId));
+        return !Running() || ShownWindow(kMessageBoxClass) != nullptr || StartedUp();
       },
       kReadyMilliseconds) &&
       // The start-up has run to its end once the program handles a message sent to it.
@@ -103,6 +118,10 @@ ZelvarProgram::ZelvarProgram(Await await, Files files) {
 }
 
 ZelvarProgram::~ZelvarProgram() { EndAndRemove(); }
+
+bool ZelvarProgram::StartedUp() const {
+  return ::GlobalFindAtomW(kLastHotkeyAtom) != 0 && ShellHasIcon(TrayIconWindow(), kTrayIconId);
+}
 
 void ZelvarProgram::EndAndRemove() {
   if (Running()) {
@@ -187,6 +206,10 @@ void ZelvarProgram::ClickOptionsButtons(std::wstring_view caption) const {
   for (const HWND button : Controls(L"Button", caption)) {
     if (ClassOf(::GetParent(button)) == L"ZelvarToolPanelPage") ::PostMessageW(button, BM_CLICK, 0, 0);
   }
+}
+
+void ZelvarProgram::DismissMessage() const {
+  if (const HWND box = ShownWindow(kMessageBoxClass)) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 std::optional<std::wstring> ZelvarProgram::Message() const {

@@ -29,18 +29,33 @@ class ZelvarProgram {
   enum class Files {
     Package,  // the program with the files a first start would write
     None,     // the program alone, as before its first start
+    // The package with its hotkey file, settings file and English language file each
+    // replaced by 10 MB of random bytes.
+    Garbled,
   };
 
-  explicit ZelvarProgram(Await await = Await::Ready, Files files = Files::Package);
+  // A file written into the copy before the program starts: its path from the copy's
+  // folder and its bytes.
+  struct ExtraFile {
+    std::wstring path;
+    std::string bytes;
+  };
+
+  explicit ZelvarProgram(Await await = Await::Ready, Files files = Files::Package,
+                         const std::vector<ExtraFile>& extraFiles = {});
   ~ZelvarProgram();
   ZelvarProgram(const ZelvarProgram&) = delete;
   ZelvarProgram& operator=(const ZelvarProgram&) = delete;
 
   bool Running() const;
+  // Whether the program has registered its hotkeys and put its icon in the tray.
+  bool StartedUp() const;
   bool WaitForEnd(DWORD milliseconds) const;
   // STILL_ACTIVE while it runs.
   DWORD ExitCode() const;
   DWORD ThreadId() const noexcept { return threadId_; }
+  // The running program's process, with every access right.
+  HANDLE Process() const noexcept { return process_.get(); }
   // The folder the program lies in with its files, and the program file's full path.
   const std::wstring& Folder() const noexcept { return folder_; }
   std::wstring Path() const { return folder_ + L"\\Zelvar.exe"; }
@@ -82,6 +97,8 @@ class ZelvarProgram {
   void ClickOptionsButtons(std::wstring_view caption) const;
   // The text of the message box the program shows; nothing when it shows none.
   std::optional<std::wstring> Message() const;
+  // Answers the message box the program shows with its Ok button.
+  void DismissMessage() const;
 
  private:
   // Ends the program by force if it still runs and deletes its folder.

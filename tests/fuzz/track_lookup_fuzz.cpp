@@ -32,6 +32,9 @@ class InputPlayer final : public PlayerWindow, public PlayerInstallation {
   PlayerAnswer Ask(PlayerQuery) override { return 1; }
   bool Request(PlayerRequest, std::int32_t) override { return true; }
   void Command(PlayerCommand) override {}
+  bool StartPlaylistWrite() override { return true; }
+  bool PlaylistWriteDone() override { return true; }
+  bool Refused() override { return false; }
   void Show(bool) override {}
   bool IsVisible() override { return true; }
   std::wstring Caption() override { return caption; }

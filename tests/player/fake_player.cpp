@@ -38,7 +38,7 @@ void FakePlayer::SetBusy(bool busy) {
 PlayerAnswer FakePlayer::Ask(PlayerQuery query) {
   calls.push_back(Asked(query));
   if (!running) return 0;
-  if (busyQueries.contains(query)) return std::nullopt;
+  if (refusing || busyQueries.contains(query)) return std::nullopt;
   switch (query) {
     case PlayerQuery::kVersion:
       return 0x5666;
@@ -59,12 +59,28 @@ PlayerAnswer FakePlayer::Ask(PlayerQuery query) {
 bool FakePlayer::Request(PlayerRequest request, std::int32_t argument) {
   calls.push_back(Requested(request, argument));
   if (!running) return true;
-  if (busyRequests.contains(request)) return false;
+  if (refusing || busyRequests.contains(request)) return false;
   if (request == PlayerRequest::kWritePlaylist && playlistText) files[writesPlaylistTo] = *playlistText;
   return true;
 }
 
 void FakePlayer::Command(PlayerCommand command) { calls.push_back(Commanded(command)); }
+
+bool FakePlayer::StartPlaylistWrite() {
+  calls.push_back(Requested(PlayerRequest::kWritePlaylist));
+  writeRunning = running;
+  return true;
+}
+
+bool FakePlayer::Refused() { return running && refusing; }
+
+bool FakePlayer::PlaylistWriteDone() {
+  if (writeRunning && !busyRequests.contains(PlayerRequest::kWritePlaylist)) {
+    writeRunning = false;
+    if (playlistText) files[writesPlaylistTo] = *playlistText;
+  }
+  return !writeRunning;
+}
 
 void FakePlayer::Show(bool show) {
   calls.push_back({PlayerCall::Kind::kShow, show ? 1 : 0});

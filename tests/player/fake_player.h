@@ -39,7 +39,8 @@ class FakePlayer final : public PlayerWindow, public PlayerInstallation {
   std::int32_t trackTime = 0;
   bool visible = false;
   std::wstring caption;
-  // A busy player answers none of these.
+  // A busy player answers none of these; a write started while it is busy is done once
+  // the write request is no longer busy.
   std::set<PlayerQuery> busyQueries;
   std::set<PlayerRequest> busyRequests;
   void SetBusy(bool busy);
@@ -55,12 +56,19 @@ class FakePlayer final : public PlayerWindow, public PlayerInstallation {
   std::optional<std::string> playlistText;
   std::wstring writesPlaylistTo = L"C:\\PROGRAM FILES\\WINAMP\\winamp.m3u";
 
+  bool writeRunning = false;
+  // The system refuses every request to the player, as for an elevated one.
+  bool refusing = false;
+
   std::vector<PlayerCall> calls;
   std::vector<std::wstring> runFolders;
 
   PlayerAnswer Ask(PlayerQuery query) override;
   bool Request(PlayerRequest request, std::int32_t argument) override;
   void Command(PlayerCommand command) override;
+  bool StartPlaylistWrite() override;
+  bool PlaylistWriteDone() override;
+  bool Refused() override;
   void Show(bool show) override;
   bool IsVisible() override;
   std::wstring Caption() override;

@@ -232,6 +232,43 @@ TEST_F(PlayerControllerTest, LengthChangeRewritesThePlaylistOnceAndIsReportedOnc
   EXPECT_THAT(PollOnce(), IsEmpty());
 }
 
+// A long playlist can take the player longer to write than any send may wait: the
+// write is asked for once, nothing is asked while it runs, and the changes it was asked
+// for are reported by the tick that finds it done.
+TEST_F(PlayerControllerTest, ALongWriteIsAskedForOnceAndNotDisturbedWhileItRuns) {
+  SettledWithTwoEntries();
+  player.length = 3;
+  player.position = 1;
+  player.busyRequests = {PlayerRequest::kWritePlaylist};
+  EXPECT_THAT(PollOnce(), IsEmpty());
+  EXPECT_THAT(player.calls, ElementsAre(Asked(PlayerQuery::kPlaylistLength), Requested(PlayerRequest::kWritePlaylist)));
+  for (int tick = 0; tick < 5; ++tick) {
+    EXPECT_THAT(PollOnce(), IsEmpty());
+    EXPECT_THAT(player.calls, IsEmpty()) << "a tick disturbed the running write";
+  }
+  player.busyRequests.clear();
+  EXPECT_THAT(PollOnce(), ElementsAre("list", "track"));
+  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), Requested(PlayerRequest::kWritePlaylist)), 0);
+  EXPECT_EQ(controller.TrackData().Title, "Second");
+  EXPECT_THAT(PollOnce(), IsEmpty());
+}
+
+TEST_F(PlayerControllerTest, APlayerTheSystemShieldsIsReportedOnceAndTakenForNoChange) {
+  SettledWithTwoEntries();
+  int refusals = 0;
+  controller.OnRefused = [&](Component&) { ++refusals; };
+  player.SetBusy(true);
+  for (int tick = 0; tick < 3; ++tick) EXPECT_THAT(PollOnce(), IsEmpty());
+  EXPECT_EQ(refusals, 0) << "a busy player is no refusing one";
+
+  player.SetBusy(false);
+  player.refusing = true;
+  player.length = 3;
+  for (int tick = 0; tick < 5; ++tick) EXPECT_THAT(PollOnce(), IsEmpty());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(controller.TrackData().Title, "First");
+}
+
 TEST_F(PlayerControllerTest, PlayerExitEmptiesTheListOnce) {
   SettledWithTwoEntries();
   player.running = false;

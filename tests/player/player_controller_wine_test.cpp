@@ -370,6 +370,31 @@ TEST_F(PlayerControllerTest, HungPlayerCausesNoChangeAndNoFreeze) {
   EXPECT_EQ(controller.TrackData().Title, "Padded                        ");
 }
 
+// A player that writes its playlist for far longer than a send may wait: the write is
+// asked for once, the poll does not wait for it, and the track is announced once it is
+// written.
+TEST_F(PlayerControllerTest, ASlowPlaylistWriteIsAskedForOnceAndTheTrackAnnouncedWhenDone) {
+  DemoPlayer player;
+  NextEvents();
+  constexpr DWORD kWriteMs = 3000;
+  player.Control(ControlCommand::kSetWriteDelay, kWriteMs);
+  const std::size_t before = player.Log().size();
+  player.Control(ControlCommand::kAddEntries, 2);
+  player.Control(ControlCommand::kPlayEntry, 1);
+
+  PollTicks ticks;
+  events.clear();
+  EXPECT_TRUE(PumpUntil([&] { return !events.empty(); }, kEventWaitMs + kWriteMs, ticks.Counter()))
+      << "the write's end was never taken";
+  PumpPolls(3);
+  EXPECT_THAT(events, ElementsAre("list", "track"));
+  EXPECT_EQ(controller.TrackData().Title, "A Title Of Thirty Characters!!");
+  const auto log = player.Log();
+  EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Asked(kWritePlaylist)), 1);
+  // A poll that waited for the write would have held one tick for all of it.
+  EXPECT_LT(ticks.longest, kWriteMs) << "a poll waited for the write";
+}
+
 TEST_F(PlayerControllerTest, PlaylistIsFoundInTheFolderThePlayersPathsIniNames) {
   const fs::path lists = TemporaryFolder() / L"Zelvar playlists";
   fs::create_directories(lists);

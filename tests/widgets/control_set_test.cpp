@@ -8,6 +8,7 @@
 
 #include "widget_host.h"
 #include "widgets/check_item_win.h"
+#include "widgets/hotkey_control_text_win.h"
 
 namespace zelvar {
 namespace {
@@ -60,6 +61,24 @@ TEST_F(ControlSetTest, PlacesEveryControlForTheDpi) {
     const RECT label = PlaceIn(controls.Handle(Key::Caption), host.Handle());
     EXPECT_EQ(label.left, ScaleToDpi(32, dpi));
     EXPECT_GT(label.right - label.left, ScaleToDpi(20, dpi));
+  }
+}
+
+// The names of keys differ between systems and the font does not scale as the boxes do:
+// an entry is widened to what it shows, whatever that measures here.
+TEST_F(ControlSetTest, AnEntryHoldsTheWholeNameOfItsCombination) {
+  const HWND entry = controls.Handle(Key::Entry);
+  ::SendMessageW(entry, HKM_SETHOTKEY, MAKEWORD(VK_F10, HOTKEYF_CONTROL | HOTKEYF_SHIFT | HOTKEYF_ALT), 0);
+  const std::wstring text = HotkeyControlText(entry);
+  EXPECT_NE(text.find(L" + "), std::wstring::npos) << "modifiers joined as the control shows them";
+  EXPECT_TRUE(text.ends_with(L"F10"));
+  for (UINT dpi : {96u, 144u, 192u}) {
+    const UiFonts fonts(dpi);
+    controls.Place(dpi, fonts);
+    RECT client;
+    ::GetClientRect(entry, &client);
+    EXPECT_LE(HotkeyControlTextWidth(entry), client.right) << dpi;
+    EXPECT_EQ(PlaceIn(entry, host.Handle()).left, ScaleToDpi(32, dpi)) << dpi;
   }
 }
 

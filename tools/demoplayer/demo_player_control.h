@@ -46,6 +46,9 @@ enum class ControlCommand : std::uintptr_t {
   // What the player's window shows but its messages do not tell.
   kVolume = 9,  // answers the volume, 0 to 255
   kRepeat = 10,  // answers 1 when repeat is on, else 0
+  // Every later write of the playlist keeps the window blocked lParam milliseconds before
+  // it answers, as the write of a long playlist does; 0 writes at once again. Answers 1.
+  kSetWriteDelay = 11,
 };
 
 // A control message with a command the player does not know answers this.

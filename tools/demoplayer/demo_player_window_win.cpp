@@ -162,6 +162,9 @@ LRESULT DemoPlayerWindow::Control(ControlCommand command, LPARAM argument) {
     case ControlCommand::kRepeat:
       answer = model_.Repeat() ? 1 : 0;
       break;
+    case ControlCommand::kSetWriteDelay:
+      writeDelayMs_ = static_cast<DWORD>(argument);
+      break;
     default:
       answer = kUnknownControlAnswer;
       break;
@@ -173,6 +176,7 @@ LRESULT DemoPlayerWindow::Control(ControlCommand command, LPARAM argument) {
 void DemoPlayerWindow::Carry(Effect effect) {
   switch (effect) {
     case Effect::kWritePlaylist:
+      ::Sleep(writeDelayMs_);
       WritePlaylist();
       break;
     case Effect::kFadeOutStop:

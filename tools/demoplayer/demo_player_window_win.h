@@ -39,6 +39,7 @@ class DemoPlayerWindow final : public Window {
   MessageLog log_;
   UINT controlMessage_;
   std::wstring title_;
+  DWORD writeDelayMs_ = 0;
 };
 
 }  // namespace zelvar::demoplayer

@@ -16,7 +16,9 @@ void MessageLog::Append(const LoggedMessage& logged) const {
 Way WayOfCurrentMessage() {
   const DWORD how = ::InSendMessageEx(nullptr);
   if (how & ISMEX_NOTIFY) return Way::kNotified;
-  if (how & ISMEX_SEND) return Way::kSent;
+  // A message sent with a callback is answered as any sent one; only the sender does not
+  // wait for the answer.
+  if (how & (ISMEX_SEND | ISMEX_CALLBACK)) return Way::kSent;
   return Way::kPosted;
 }
 
