@@ -48,6 +48,13 @@ for file in "$probe" "$floor" "$win_dir/package/Zelvar.exe" "$win_dir/player/Win
   [ -f "$file" ] || { say "missing $file: build the Windows tree first (scripts/build.sh win)"; exit 1; }
 done
 
+# One run at a time in the prefix: a second would share its wineserver, hotkeys and tray.
+exec {prefix_lock}>"$win_dir/wine-prefix-bench.inuse"
+if ! flock -n "$prefix_lock"; then
+  say "waiting for another run of the benchmark to end"
+  wine_session_run flock "$prefix_lock"
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-bench.XXXXXX")
 xvfb_start
 wine_env "$win_dir/wine-prefix-bench"
@@ -90,7 +97,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] :
 
 run=0
 # Starts one program from a fresh copy, measures it, ends it. Appends "<name> <start-up ms>
-# <idle CPU %> <hotkey ms> <peak kB>" to the runs file, or only starts and ends it when
+# <idle CPU %> <hotkey ms> <peak MB>" to the runs file, or only starts and ends it when
 # told it is a warm-up.
 measure() { # name, warm-up or measured
   local name=$1 folder program token pid host
@@ -129,8 +136,8 @@ measure() { # name, warm-up or measured
     idle=$(awk -v c=$((cpu_after - cpu_before)) -v t=$((time_after - time_before)) 'BEGIN { printf "%.3f", 100 * c / t }')
     hotkey=$(probe hotkeys "$player_log" "$presses" | median)
     [ "$name" != Zelvar ] || probe cycle "$pid" "$second_language" >/dev/null
-    peak=$(awk '/^VmHWM:/ { print $2 }' /proc/"$host"/status)
-    say "  $name: start-up $startup ms, idle CPU $idle %, hotkey $hotkey ms, peak $peak kB"
+    peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' /proc/"$host"/status)
+    say "  $name: start-up $startup ms, idle CPU $idle %, hotkey $hotkey ms, peak $peak MB"
     echo "$name $startup $idle $hotkey $peak" >>"$work/runs"
   fi
   probe end "$pid" >/dev/null
@@ -155,7 +162,7 @@ figure() { # column, figure, unit, goal
 }
 {
   figure 3 "idle CPU over ${idle_seconds} s, the player playing" "% of a core" 1.2
-  figure 5 "peak memory after a round of the windows" "kB" 1.2
+  figure 5 "peak memory after a round of the windows" "MB" 1.2
   figure 2 "start-up to the tray icon" "ms" 1.5
   figure 4 "hotkey to player, median of ${presses}" "ms" 1.2
 } >"$results"

@@ -18,6 +18,11 @@ if(WIN32)
   # One portable exe: the C and C++ runtimes and winpthread are linked in, so the
   # program imports nothing but Windows' own DLLs.
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # A release program carries no debug sections (the static runtime's would be half its
+  # file, and loaded with it) and starts each section on a page of its file, so that the
+  # system can map the sections from the file page by page as they are used. Wine reads a
+  # section that does not start on a page into memory whole.
+  add_link_options($<$<CONFIG:Release>:-s> $<$<CONFIG:Release>:LINKER:--file-alignment=0x1000>)
 elseif(ZELVAR_FUZZ)
   # Every layer carries libFuzzer's coverage, so the fuzzer sees into the readers; -O1
   # keeps it fast and the reports readable.

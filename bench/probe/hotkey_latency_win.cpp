@@ -7,9 +7,9 @@
 
 #include "demoplayer/protocol_log.h"
 #include "platform/unique_handle.h"
-#include "process_windows_win.h"
 #include "support/desktop_input_win.h"
 #include "support/player_messages.h"
+#include "waiting_win.h"
 
 namespace zelvar::bench {
 namespace {

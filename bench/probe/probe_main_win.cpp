@@ -21,9 +21,9 @@
 #include "demoplayer/demo_player_control.h"
 #include "hotkey_latency_win.h"
 #include "platform/unique_handle.h"
-#include "process_windows_win.h"
 #include "start_to_tray_win.h"
 #include "ui_cycle_win.h"
+#include "waiting_win.h"
 
 namespace {
 

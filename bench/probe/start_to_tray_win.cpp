@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/unique_handle.h"
-#include "process_windows_win.h"
+#include "support/process_window_win.h"
+#include "waiting_win.h"
 #include "wine_tray_win.h"
 
 namespace zelvar::bench {
@@ -54,7 +55,7 @@ StartedProgram StartToTray(const std::wstring& program) {
       [&] {
         if (++round % 50 == 0) {
           ended = ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
-          message = ProcessWindow(started.dwProcessId, L"#32770", true) != nullptr;
+          message = test_support::ProcessWindow(started.dwProcessId, L"#32770", true) != nullptr;
         }
         return ended || message || newIcon();
       },

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "process_windows_win.h"
 #include "support/desktop_input_win.h"
+#include "support/process_window_win.h"
+#include "waiting_win.h"
 
 namespace zelvar::bench {
 namespace {
@@ -28,7 +29,7 @@ class Zelvar {
             "no tray icon window or main window");
   }
 
-  HWND Window(const wchar_t* className) const { return ProcessWindow(processId_, className); }
+  HWND Window(const wchar_t* className) const { return test_support::ProcessWindow(processId_, className); }
   bool Shown(const wchar_t* className) const { return ::IsWindowVisible(Window(className)) != FALSE; }
 
   // Returns once Zelvar has finished what it was doing: a message sent to a window is
@@ -56,8 +57,8 @@ class Zelvar {
 
   void ChooseTrayMenuItem(std::size_t item) {
     ClickTrayIcon(WM_RBUTTONDOWN, WM_RBUTTONUP);
-    Require(WaitFor([this] { return ProcessWindow(processId_, L"#32768", true) != nullptr; }, kStepMilliseconds),
-            "the tray menu does not open");
+    const auto menuOpen = [this] { return test_support::ProcessWindow(processId_, L"#32768", true) != nullptr; };
+    Require(WaitFor(menuOpen, kStepMilliseconds), "the tray menu does not open");
     test_support::ChooseMenuItem(item);
   }
 

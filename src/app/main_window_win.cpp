@@ -237,7 +237,7 @@ void MainWindow::SetChecked(CheckItem item, bool checked) {
   }
 }
 
-bool MainWindow::MainWindowActive() const { return ::GetActiveWindow() == Handle(); }
+bool MainWindow::MainWindowActive() const { return Active(); }
 
 void MainWindow::ShowMainWindow() { Show(); }
 

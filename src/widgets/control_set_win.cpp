@@ -102,6 +102,22 @@ bool FitsText(ControlKind kind, Label::Anchor& anchor) {
   }
 }
 
+// Whether the control's rectangle in its parent is `at` already. Moving a window to
+// where it is still costs the window system's work (under Wine a round trip to its
+// server and the messages of a move).
+bool Occupies(HWND control, const PixelRect& at) {
+  RECT now;
+  ::GetWindowRect(control, &now);
+  ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&now), 2);
+  return now.left == at.x && now.top == at.y && now.right - now.left == at.width && now.bottom - now.top == at.height;
+}
+
+// A control that is not on screen is painted whole when it is shown: only one that is
+// shown is asked to paint again.
+void Repaint(HWND control) {
+  if (::IsWindowVisible(control)) ::InvalidateRect(control, nullptr, TRUE);
+}
+
 }  // namespace
 
 UiFonts::UiFonts(UINT dpi)
@@ -127,20 +143,20 @@ ControlSet::~ControlSet() {
   for (Placed& control : controls_) control.widget.reset();
 }
 
-bool ControlSet::Make(Placed& control, HWND host) {
+bool ControlSet::Make(Placed& control, HWND host, const PixelRect& at) {
   const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id));
   const HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const std::wstring caption(control.plan.caption);
   if (std::unique_ptr<zelvar::Widget> own = OwnWidgetOf(control.plan.kind)) {
-    if (!own->CreateIn(host, control.id, PixelRect{}, OwnWidgetStyle(control.plan.kind))) return false;
+    if (!own->CreateIn(host, control.id, at, OwnWidgetStyle(control.plan.kind))) return false;
     ::SetWindowTextW(own->Handle(), caption.c_str());
     control.handle = own->Handle();
     control.widget = std::move(own);
     return true;
   }
   const StandardClass standard = StandardClassOf(control.plan.kind);
-  control.handle = ::CreateWindowExW(standard.exStyle, standard.name, caption.c_str(), kChild | standard.style, 0, 0,
-                                     0, 0, host, id, instance, nullptr);
+  control.handle = ::CreateWindowExW(standard.exStyle, standard.name, caption.c_str(), kChild | standard.style, at.x,
+                                     at.y, at.width, at.height, host, id, instance, nullptr);
   if (!control.handle) return false;
   if (control.plan.kind == ControlKind::NumberEdit) {
     control.upDown = ::CreateWindowExW(0, UPDOWN_CLASSW, L"",
@@ -157,7 +173,10 @@ bool ControlSet::Create(std::span<const ControlPlan> plans, std::span<const HWND
   for (const ControlPlan& plan : plans) {
     if (plan.host < 0 || static_cast<std::size_t>(plan.host) >= hosts.size()) return false;
     Placed& control = controls_.emplace_back(Placed{.plan = plan, .id = id++});
-    if (!Make(control, hosts[static_cast<std::size_t>(plan.host)])) return false;
+    // Made where the table puts it at its host's DPI, so that placing it there moves
+    // nothing unless its text needs more room.
+    const HWND host = hosts[static_cast<std::size_t>(plan.host)];
+    if (!Make(control, host, ScaleToDpi(plan.at, ::GetDpiForWindow(host)))) return false;
     const bool radio = plan.kind == ControlKind::RadioButton;
     if (radio && !previousWasRadio) {
       ::SetWindowLongPtrW(control.handle, GWL_STYLE,
@@ -188,7 +207,9 @@ int ControlSet::NeededWidth(const Placed& control, UINT dpi) {
 }
 
 void ControlSet::PlaceOne(Placed& control, const PixelRect& at, UINT dpi) {
-  ::SetWindowPos(control.handle, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!Occupies(control.handle, at)) {
+    ::SetWindowPos(control.handle, nullptr, at.x, at.y, at.width, at.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   Label::Anchor anchor{};
   if (FitsText(control.plan.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
   if (control.upDown) {
@@ -197,7 +218,7 @@ void ControlSet::PlaceOne(Placed& control, const PixelRect& at, UINT dpi) {
                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     ::SendMessageW(control.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(control.handle), 0);
   }
-  ::InvalidateRect(control.handle, nullptr, TRUE);
+  Repaint(control.handle);
 }
 
 int ControlSet::Place(UINT dpi, const UiFonts& fonts) {
@@ -227,7 +248,7 @@ void ControlSet::SetCaptionOf(Placed& control, const std::wstring& caption) {
   ::SetWindowTextW(control.handle, caption.c_str());
   Label::Anchor anchor{};
   if (FitsText(control.plan.kind, anchor)) dynamic_cast<Label&>(*control.widget).FitToText(anchor);
-  ::InvalidateRect(control.handle, nullptr, TRUE);
+  Repaint(control.handle);
 }
 
 const ControlSet::Placed& ControlSet::At(const void* keyType, int key) const {

@@ -140,7 +140,8 @@ class ControlSet {
 
   const Placed& At(const void* keyType, int key) const;
   Placed& At(const void* keyType, int key);
-  static bool Make(Placed& control, HWND host);
+  // Makes the control in its host at `at`.
+  static bool Make(Placed& control, HWND host, const PixelRect& at);
   static void SetCaptionOf(Placed& control, const std::wstring& caption);
   static int NeededWidth(const Placed& control, UINT dpi);
   static void PlaceOne(Placed& control, const PixelRect& at, UINT dpi);

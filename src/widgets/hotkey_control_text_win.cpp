@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "platform/window_dc.h"
 #include "widgets/gdi_scope_win.h"
 
 namespace zelvar {
@@ -36,7 +35,9 @@ std::wstring HotkeyControlText(HWND hotkeyControl) {
 
 int HotkeyControlTextWidth(HWND hotkeyControl) {
   const std::wstring text = HotkeyControlText(hotkeyControl);
-  const WindowDc dc(hotkeyControl);
+  // A memory DC of the screen measures as the control's own would, without the window
+  // system making one for it (under Wine, round trips to its server).
+  const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
   if (!dc) return 0;
   const auto font = reinterpret_cast<HFONT>(::SendMessageW(hotkeyControl, WM_GETFONT, 0, 0));
   SelectedObject selected(dc.get(), font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));

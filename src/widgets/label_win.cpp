@@ -24,8 +24,10 @@ void Label::FitToText(Anchor anchor) {
   ::MapWindowPoints(nullptr, ::GetParent(Handle()), reinterpret_cast<POINT*>(&bounds), 2);
   const int width = FittingWidth();
   const int left = anchor == Anchor::Left ? bounds.left : bounds.right - width;
-  ::SetWindowPos(Handle(), nullptr, left, bounds.top, width, std::max<int>(TextExtent().cy, bounds.bottom - bounds.top),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  const int height = std::max<int>(TextExtent().cy, bounds.bottom - bounds.top);
+  // Fitted already: a move to where it is still costs the window system's work.
+  if (left == bounds.left && width == bounds.right - bounds.left && height == bounds.bottom - bounds.top) return;
+  ::SetWindowPos(Handle(), nullptr, left, bounds.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Label::Paint(HDC dc, const RECT& client) {

@@ -115,7 +115,8 @@ LRESULT TableForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (lParam == 0 || !controls_.Dispatch(wParam, lParam)) Command(LOWORD(wParam));
       return 0;
     case WM_ACTIVATE:
-      if (keys_) keys_->SetActive(LOWORD(wParam) != WA_INACTIVE);
+      active_ = LOWORD(wParam) != WA_INACTIVE;
+      if (keys_) keys_->SetActive(active_);
       return Form::HandleMessage(message, wParam, lParam);
     case WM_CONTEXTMENU: {
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

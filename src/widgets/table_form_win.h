@@ -30,6 +30,9 @@ class TableForm : public Form {
   const ControlSet& Controls() const noexcept { return controls_; }
   ControlSet& Controls() noexcept { return controls_; }
   const UiFonts& Fonts() const noexcept { return *fonts_; }
+  // Whether the form is its thread's active window, as its last WM_ACTIVATE told: known
+  // without asking the window system (under Wine a round trip to its server).
+  bool Active() const noexcept { return active_; }
   // After a caption or an entry's text changed: the controls get room for their texts,
   // and the window grows if they need it.
   void Refit();
@@ -60,6 +63,7 @@ class TableForm : public Form {
 
   TableFormLook look_{};
   UINT dpi_ = 96;
+  bool active_ = false;
   int extraClientWidth_ = 0;  // in device pixels, for texts wider than the table left room for
   ControlSet controls_;
   std::unique_ptr<UiFonts> fonts_;

@@ -1,6 +1,5 @@
 #include "widgets/widget_win.h"
 
-#include "platform/window_dc.h"
 #include "widgets/gdi_scope_win.h"
 
 namespace zelvar {
@@ -29,7 +28,9 @@ std::wstring Widget::Caption() const {
 
 SIZE Widget::TextExtent() const {
   SIZE size{};
-  const WindowDc dc(Handle());
+  // A memory DC of the screen measures as the window's own would, without the window
+  // system making one for the window (under Wine, round trips to its server).
+  const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
   if (!dc) return size;
   SelectedObject selected(dc.get(), font_ ? font_ : ::GetStockObject(DEFAULT_GUI_FONT));
   const std::wstring text = Caption();

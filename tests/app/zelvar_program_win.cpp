@@ -9,6 +9,7 @@
 
 #include "platform/text_codec.h"
 #include "support/message_pump_win.h"
+#include "support/process_window_win.h"
 #include "support/test_folders_win.h"
 #include "wine_tray_win.h"
 
@@ -37,23 +38,6 @@ std::wstring MessageText(HWND box) {
 std::wstring ClassOf(HWND window) {
   wchar_t name[64] = {};
   return std::wstring(name, ::GetClassNameW(window, name, static_cast<int>(std::size(name))));
-}
-
-struct WindowSearch {
-  DWORD processId;
-  std::wstring_view className;
-  bool visibleOnly;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK CheckWindow(HWND window, LPARAM lParam) {
-  auto& search = *reinterpret_cast<WindowSearch*>(lParam);
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(window, &processId);
-  if (processId != search.processId || ClassOf(window) != search.className) return TRUE;
-  if (search.visibleOnly && !::IsWindowVisible(window)) return TRUE;
-  search.found = window;
-  return FALSE;
 }
 
 struct ControlSearch {
@@ -161,15 +145,11 @@ DWORD ZelvarProgram::ExitCode() const {
 }
 
 HWND ZelvarProgram::Window(const wchar_t* className) const {
-  WindowSearch search{processId_, className, false};
-  ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return test_support::ProcessWindow(processId_, className);
 }
 
 HWND ZelvarProgram::ShownWindow(const wchar_t* className) const {
-  WindowSearch search{processId_, className, true};
-  ::EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return test_support::ProcessWindow(processId_, className, true);
 }
 
 void ZelvarProgram::PostTrayIconClick() const {

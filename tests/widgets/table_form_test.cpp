@@ -101,5 +101,19 @@ TEST_F(TableFormTest, CommandsThatNoControlSentReachTheForm) {
   EXPECT_EQ(form.commands, (std::vector<UINT>{1005, IDCANCEL}));
 }
 
+// The form knows its activation from its own messages, as the system has it.
+TEST_F(TableFormTest, KnowsWhetherItIsTheActiveWindow) {
+  EXPECT_FALSE(form.Active());
+  form.Show();
+  ::SetForegroundWindow(form.Handle());
+  ASSERT_TRUE(test::PumpUntil([this] { return ::GetActiveWindow() == form.Handle(); }))
+      << "the form cannot be activated here";
+  EXPECT_TRUE(form.Active());
+  test::WidgetHost other;
+  ::SetForegroundWindow(other.Handle());
+  ASSERT_TRUE(test::PumpUntil([&] { return ::GetActiveWindow() == other.Handle(); }));
+  EXPECT_FALSE(form.Active());
+}
+
 }  // namespace
 }  // namespace zelvar

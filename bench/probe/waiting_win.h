@@ -1,12 +1,12 @@
 #pragma once
-// The windows of another program, found from outside by the process that owns them.
+// Waiting for what another program does, with a deadline that ends the wait when it
+// never happens.
 #include <windows.h>
 
 namespace zelvar::bench {
 
-// The process's top-level window of a class; nullptr when it has none. With
-// `shownOnly` only a visible one counts.
-HWND ProcessWindow(DWORD processId, const wchar_t* className, bool shownOnly = false);
+// How long every step waits for what must come: long enough for any machine.
+inline constexpr DWORD kStepMilliseconds = 15000;
 
 // Returns once `done` answers true, asking every `every` milliseconds, or false when
 // `milliseconds` have gone by first.
@@ -19,8 +19,5 @@ bool WaitFor(Done done, DWORD milliseconds, DWORD every = 5) {
     ::Sleep(every);
   }
 }
-
-// How long every step waits for what must come: long enough for any machine.
-inline constexpr DWORD kStepMilliseconds = 15000;
 
 }  // namespace zelvar::bench

@@ -1,8 +1,8 @@
-#include "process_windows_win.h"
+#include "support/process_window_win.h"
 
 #include <string_view>
 
-namespace zelvar::bench {
+namespace zelvar::test_support {
 namespace {
 
 struct Search {
@@ -32,4 +32,4 @@ HWND ProcessWindow(DWORD processId, const wchar_t* className, bool shownOnly) {
   return search.found;
 }
 
-}  // namespace zelvar::bench
+}  // namespace zelvar::test_support
