@@ -133,6 +133,13 @@ void PlayerControllerCore::ReportRefusalOnce() {
   Raise(OnRefused, *this);
 }
 
+bool PlayerControllerCore::StartPlaylistWrite() {
+  if (!window_.StartPlaylistWrite()) return false;
+  if (window_.PlaylistWriteDone()) return true;
+  writeRunning_ = true;
+  return false;
+}
+
 void PlayerControllerCore::Poll() {
   // A player busy writing answers nothing else: asking it would only stall this thread,
   // and asking for the write again would start it anew.
@@ -150,11 +157,8 @@ void PlayerControllerCore::Poll() {
   }
   const bool listChanged = *length != lastLength_;
   if (listChanged && !written) {
-    if (!window_.StartPlaylistWrite()) return;
-    if (!window_.PlaylistWriteDone()) {
-      writeRunning_ = true;
-      return;
-    }
+    if (!StartPlaylistWrite()) return;
+    written = true;
     length = window_.Ask(PlayerQuery::kPlaylistLength);
     if (!length) return;
   }
@@ -165,8 +169,11 @@ void PlayerControllerCore::Poll() {
   const bool trackChanged = trackNumber != lastTrackNumber_;
   TrackLookup lookup;
   if (trackChanged) {
-    lookup = LookUpTrack(trackNumber, window_, installation_, codePage_);
-    if (!lookup.playerAnswered) return;
+    lookup = LookUpTrack(trackNumber, window_, installation_, codePage_, written);
+    if (lookup.playlistMissing) {
+      if (!StartPlaylistWrite()) return;
+      lookup = LookUpTrack(trackNumber, window_, installation_, codePage_, true);
+    }
   }
 
   lastLength_ = *length;

@@ -69,12 +69,16 @@ class PlayerControllerCore : public Component, public PlayerCommands {
 
   // One look at the player: costs two requests when nothing changed. A tick in which
   // the player did not answer in time records nothing and raises nothing, so a busy
-  // player is never taken for an empty playlist. A changed length has the playlist
-  // written without waiting; while the player writes, ticks ask it nothing, and the
-  // changes are reported by the tick that finds the write done.
+  // player is never taken for an empty playlist. A changed length, or a playlist file
+  // missing at a new entry, has the playlist written without waiting; while the player
+  // writes, ticks ask it nothing, and the changes are reported by the tick that finds
+  // the write done.
   void Poll();
 
  private:
+  // True when the write is done at once; false when it runs on (the tick is to end) or
+  // could not be sent.
+  bool StartPlaylistWrite();
   std::int32_t AnswerOrZero(PlayerQuery query) const;
   void ReportRefusalOnce();
   void PlayStep();

@@ -10,9 +10,13 @@
 namespace zelvar {
 namespace {
 
+// Only a file on a disk: a name may still lead to a pipe or a device (a share's
+// "pipe", a link), where a read can wait for good on Zelvar's only thread.
 UniqueFile OpenForReading(const std::wstring& path) {
-  return UniqueFile(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file && ::GetFileType(file.get()) != FILE_TYPE_DISK) return {};
+  return file;
 }
 
 std::optional<std::uint64_t> SizeOf(const UniqueFile& file) {

@@ -6,6 +6,7 @@
 #include "player/player_caption.h"
 #include "player/playlist_entry.h"
 #include "player/playlist_file.h"
+#include "player/readable_track_file.h"
 #include "player/track_file_path.h"
 
 namespace zelvar {
@@ -35,21 +36,23 @@ bool GivesTitle(const std::optional<TrackNames>& names) { return names && !names
 }  // namespace
 
 TrackLookup LookUpTrack(int entry, PlayerWindow& window, PlayerInstallation& installation,
-                        const CodePage& codePage) {
+                        const CodePage& codePage, bool playlistAskedFor) {
   const std::wstring playlist =
       PlaylistFilePath(installation.PathsIniFolder(), installation.InstallFolder());
-  if (!installation.FileExists(playlist) && !window.Request(PlayerRequest::kWritePlaylist, 0)) {
-    return {.playerAnswered = false};
-  }
+  if (!playlistAskedFor && !installation.FileExists(playlist)) return {.playlistMissing = true};
   TrackLookup lookup;
   const auto bytes = installation.ReadFile(playlist);
   const auto entryName = bytes ? FindPlaylistEntry(*bytes, entry) : std::nullopt;
   if (entryName) {
     const std::wstring file = TrackFilePath(playlist, codePage.ToWide(*entryName));
-    lookup.track = TrackDataFromBlock(installation.ReadTagBlock(file));
-    std::optional<TrackNames> names = Id3v2NamesOf(file, installation);
-    if (!GivesTitle(names)) names = NamesOf(*lookup.track, codePage);
-    if (GivesTitle(names)) lookup.names = std::move(names);
+    if (IsReadableTrackFilePath(file)) {
+      lookup.track = TrackDataFromBlock(installation.ReadTagBlock(file));
+      std::optional<TrackNames> names = Id3v2NamesOf(file, installation);
+      if (!GivesTitle(names)) names = NamesOf(*lookup.track, codePage);
+      if (GivesTitle(names)) lookup.names = std::move(names);
+    } else {
+      lookup.track = TrackDataFromBlock(NoTagBlock());
+    }
   }
   if (!lookup.names) lookup.names = NamesFromPlayerCaption(window.Caption(), entry);
   return lookup;

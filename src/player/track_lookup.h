@@ -12,9 +12,9 @@
 namespace zelvar {
 
 struct TrackLookup {
-  // False when the player was asked to write its missing playlist and did not answer in
-  // time: the lookup proves nothing and is to be tried again.
-  bool playerAnswered = true;
+  // The playlist file is missing and the player was not asked for it since: nothing was
+  // read, the caller has the player write it and looks the entry up again.
+  bool playlistMissing = false;
   // Nothing when the playlist file is missing or names fewer entries.
   std::optional<TTrackData> track;
   // From the first source that gives a title: the file's ID3v2 tag, its ID3v1 tag, the
@@ -24,9 +24,12 @@ struct TrackLookup {
 };
 
 // The playlist file is read afresh each time: the player rewrites it whenever the
-// playlist length changes. A missing one is asked for first. Its entries are in
-// `codePage`, and a relative one lies beside the playlist.
+// playlist length changes. Its entries are in `codePage`, and a relative one lies beside
+// the playlist. Nothing is asked of the player here but its caption: the write of a
+// missing playlist is the caller's, since a player may take far longer to write it than
+// any send may wait. Once the player has been asked (`playlistAskedFor`), a playlist
+// still missing leaves the caption alone to name the entry.
 TrackLookup LookUpTrack(int entry, PlayerWindow& window, PlayerInstallation& installation,
-                        const CodePage& codePage);
+                        const CodePage& codePage, bool playlistAskedFor);
 
 }  // namespace zelvar

@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -30,6 +32,7 @@
 #include "platform/unique_handle.h"
 #include "support/demo_player_fixture_win.h"
 #include "support/desktop_input_win.h"
+#include "support/file_holder_win.h"
 #include "support/message_pump_win.h"
 #include "support/player_messages.h"
 #include "tray/tray_test_support.h"
@@ -442,31 +445,50 @@ TEST_F(ZelvarE2eTest, CloseWinAmpInTheFileMenuClosesThePlayer) {
   SetMainWindowShown(false);
 }
 
-// A player that needs seconds to write a long playlist: Zelvar asks for the write once,
+// A player that needs seconds to write its playlist, asked for it because the playlist
+// grew or because its file is missing at a new track: Zelvar asks for the write once,
 // goes on answering its own messages meanwhile, and reads the playlist when it is
 // written, to announce the track.
 TEST_F(ZelvarE2eTest, ASlowPlaylistWriteIsAskedForOnceWhileZelvarKeepsAnswering) {
   SetPlayerRunning(true);
   SetMainWindowShown(false);
   constexpr DWORD kWriteMs = 3000;
-  player_->Control(ControlCommand::kSetWriteDelay, kWriteMs);
-  const std::size_t before = player_->Log().size();
-  // After the write, the poll asks for the current entry again and reads it.
-  const auto positionAskedAfterWrite = [before] {
-    return LoggedInTurn(before, Request(player::kWritePlaylist), Request(player::kPlaylistPosition));
+  const struct {
+    const char* name;
+    void (*cause)();
+  } cases[] = {
+      {"a longer playlist", [] { player_->Control(ControlCommand::kAddEntries, 2); }},
+      {"a missing playlist file",
+       [] {
+         std::filesystem::remove(player_->Folder() + demoplayer::kPlaylistFileName);
+         player_->Control(ControlCommand::kPlayEntry, 1);
+       }},
   };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player_->Control(ControlCommand::kPlayEntry, 0);
+    ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds));
+    PumpFor(200);  // a few polls: the entry is taken
+    player_->Control(ControlCommand::kSetWriteDelay, kWriteMs);
+    const std::size_t before = player_->Log().size();
+    // After the write, the poll asks for the current entry again and reads it.
+    const auto positionAskedAfterWrite = [before] {
+      return LoggedInTurn(before, Request(player::kWritePlaylist), Request(player::kPlaylistPosition));
+    };
 
-  StallProbe probe(Zelvar().ApplicationWindow());
-  player_->Control(ControlCommand::kAddEntries, 2);
-  EXPECT_TRUE(PumpUntil(positionAskedAfterWrite, kActionMilliseconds + kWriteMs)) << "the write's end was not taken";
-  PumpFor(1000);
-  const ULONGLONG longest = probe.Stop();
-  player_->Control(ControlCommand::kSetWriteDelay, 0);
-  const auto log = player_->Log();
-  EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Request(player::kWritePlaylist)), 1)
-      << "the running write was asked for again";
-  ReportStall(longest);
-  EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player wrote";
+    StallProbe probe(Zelvar().ApplicationWindow());
+    c.cause();
+    EXPECT_TRUE(PumpUntil(positionAskedAfterWrite, kActionMilliseconds + kWriteMs)) << "the write's end was not taken";
+    PumpFor(1000);
+    const ULONGLONG longest = probe.Stop();
+    player_->Control(ControlCommand::kSetWriteDelay, 0);
+    const auto log = player_->Log();
+    EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(before), log.end(), Request(player::kWritePlaylist)),
+              1)
+        << "the running write was asked for again";
+    ReportStall(longest);
+    EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still while the player wrote";
+  }
 }
 
 // A playlist of 100,000 entries: Zelvar has it written and read whole at each new track,
@@ -540,6 +562,60 @@ TEST_F(ZelvarE2eTest, APlayerKilledMidTrackAndStartedAgainIsFollowed) {
                                                        Request(player::kPlaylistPosition)); },
                         kActionMilliseconds))
       << "the new player's playlist was not asked for";
+}
+
+// The current entry names nothing Zelvar can read: a folder, devices, a pipe that never
+// writes, a path longer than the system's limit, a file another program holds. Each is
+// taken as a new track (the balloon's question of the player's state shows it), while
+// Zelvar's window keeps answering; afterwards the hotkeys reach the player. The entry is
+// changed in the playlist file the player wrote, which Zelvar reads at each new track.
+TEST_F(ZelvarE2eTest, EntriesThatAreNoReadableFileStallNothingAndTheProgramWorksOn) {
+  SetPlayerRunning(true);
+  SetMainWindowShown(false);
+  player_->Control(ControlCommand::kPlayEntry, 0);
+  ASSERT_TRUE(PumpUntil([] { return std::filesystem::exists(player_->Folder() + demoplayer::kPlaylistFileName); },
+                        kActionMilliseconds));
+  ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds));
+  const std::string playerFolder = WideToAnsi(player_->Folder());
+  const UniqueFile pipe(::CreateNamedPipeW(L"\\\\.\\pipe\\zelvar-e2e", PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                           1, 4096, 4096, 0, nullptr));
+  ASSERT_TRUE(pipe);
+  const std::string longPath = playerFolder + std::string(150, 'f') + "\\" + std::string(150, 'n') + ".mp3";
+  const std::string heldTrack = playerFolder + "Sample Tracks\\01 Morning Blues.mp3";
+  const struct {
+    const char* name;
+    std::string entry;
+    bool held = false;
+  } cases[] = {
+      {"a folder", playerFolder + "Sample Tracks"},
+      {"the console", "CON"},
+      {"the null device", "NUL"},
+      {"a serial port", "COM1"},
+      {"the null device by its device path", "\\\\.\\NUL"},
+      {"a pipe", "\\\\.\\pipe\\zelvar-e2e"},
+      {"a path of 300 characters", longPath},
+      {"a file another program holds", heldTrack, true},
+  };
+  StallProbe probe(Zelvar().ApplicationWindow());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player_->ReplacePlaylistEntry(1, c.entry);
+    std::optional<test_support::FileHeldElsewhere> held;
+    if (c.held) held.emplace(std::filesystem::path(AnsiToWide(c.entry)));
+    for (const LPARAM entry : {1, 0}) {
+      const std::size_t before = player_->Log().size();
+      ASSERT_EQ(player_->Control(ControlCommand::kPlayEntry, entry), 1);
+      EXPECT_TRUE(PumpUntil([before] { return LoggedInTurn(before, Request(player::kPlayingState),
+                                                           Request(player::kPlayingState)); },
+                            kActionMilliseconds))
+          << "the new track was not taken";
+    }
+    EXPECT_TRUE(Zelvar().Running());
+  }
+  const ULONGLONG longest = probe.Stop();
+  ReportStall(longest);
+  EXPECT_LE(longest, kStallBoundMs) << "Zelvar's window stood still at an entry";
+  EXPECT_TRUE(HotkeyReaches(kNext, PostedCommand(player::kNextTrack))) << "the hotkey does not reach the player";
 }
 
 // Explorer's tray restarted: the shell broadcasts "TaskbarCreated" and Zelvar puts its

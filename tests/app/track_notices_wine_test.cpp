@@ -18,7 +18,9 @@
 #include "app/settings_file.h"
 #include "main_window_fixture_win.h"
 #include "platform/text_lines.h"
+#include "platform/unique_handle.h"
 #include "support/demo_player_fixture_win.h"
+#include "support/file_holder_win.h"
 #include "support/message_pump_win.h"
 #include "tray/tray_icon_handler.h"
 
@@ -31,9 +33,11 @@ using test::RecordingShell;
 using test::ShellCall;
 using test::WriteBytes;
 using test_support::DemoPlayer;
+using test_support::FileHeldElsewhere;
+using test_support::PumpFor;
 using test_support::PumpUntil;
 
-// The sample tracks in playlist order, and one written here: an ID3v2 tag in UTF-8 at
+// The sample tracks in playlist order (0-based), and one written here: an ID3v2 tag in UTF-8 at
 // its start and no ID3v1 tag at its end.
 constexpr int kId3v1Only = 1;     // "02 Thirty Characters.mp3"
 constexpr int kUntagged = 2;      // "03 No Tag.mp3"
@@ -58,6 +62,17 @@ std::optional<NOTIFYICONDATAW> LastBalloon(const RecordingShell& shell) {
 bool BalloonUp(const RecordingShell& shell) {
   const std::optional<NOTIFYICONDATAW> balloon = LastBalloon(shell);
   return balloon && balloon->szInfo[0] != L'\0';
+}
+
+// Every balloon the shell was asked to show, by its text.
+std::vector<std::wstring> BalloonsShown(const RecordingShell& shell) {
+  std::vector<std::wstring> shown;
+  for (const auto& call : shell.calls) {
+    if (call.call == ShellCall::Modify && (call.data.uFlags & NIF_INFO) && call.data.szInfo[0] != L'\0') {
+      shown.emplace_back(call.data.szInfo);
+    }
+  }
+  return shown;
 }
 
 class TrackNoticesTest : public test::MainWindowInFolderTest {
@@ -140,6 +155,78 @@ TEST_F(TrackNoticesTest, TheBalloonGoesAtAClickAtTheStopAndPlayPauseHotkeysAndWh
     if (c.takeDown) c.takeDown();
     EXPECT_TRUE(PumpUntil([&] { return !BalloonUp(shell_); })) << "the balloon is still up";
   }
+}
+
+// The current entry names no file that can be read: a folder, a device, a path longer
+// than the system's limit, a file another program holds. The track is announced by what
+// the player's caption tells of it, never by an earlier track's names nor by bytes read
+// from elsewhere, and Zelvar's thread is not held up. The entry of the untagged track
+// is changed in the playlist file the player wrote, so the caption names that track.
+TEST_F(TrackNoticesTest, AnEntryThatIsNoReadableFileIsAnnouncedByTheCaptionAlone) {
+  // A file with a title of its own, which the balloon must not show.
+  const auto writeTitledTrack = [](const fs::path& file) {
+    std::ofstream(file, std::ios::binary) << Tag(4, Frame(4, "TIT2", TextData(3, "Read Anyway")))
+                                          << std::string(500, '\0');
+  };
+  const fs::path tagged = folder_ / L"Held Song.mp3";
+  writeTitledTrack(tagged);
+  // 300 characters in two folders, each name short enough for the file system.
+  const fs::path longFolder = folder_ / std::wstring(150, L'f');
+  std::error_code ignored;
+  fs::create_directories(longFolder, ignored);
+  const fs::path longPath = longFolder / (std::wstring(300 - longFolder.wstring().size() - 5, L'n') + L".mp3");
+  writeTitledTrack(longPath);
+  const auto ansi = [](const fs::path& path) { return path.string(); };
+  // A pipe that never writes: a read of it would wait for good.
+  const UniqueFile pipe(::CreateNamedPipeW(L"\\\\.\\pipe\\zelvar-track-notices", PIPE_ACCESS_DUPLEX,
+                                           PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr));
+  ASSERT_TRUE(pipe);
+
+  const struct {
+    const char* name;
+    std::string entry;
+    bool held = false;
+  } cases[] = {
+      {"a folder", ansi(player_.Folder()) + "Sample Tracks"},
+      {"the console", "CON"},
+      {"the null device", "NUL"},
+      {"a serial port", "COM1"},
+      {"the null device by its device path", "\\\\.\\NUL"},
+      {"a pipe", "\\\\.\\pipe\\zelvar-track-notices"},
+      {"a path of 300 characters", ansi(longPath)},
+      {"a file another program holds", ansi(tagged), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Play(kId3v1Only));  // the track before has a tag of its own
+    player_.ReplacePlaylistEntry(kUntagged, c.entry);
+    std::optional<FileHeldElsewhere> held;
+    if (c.held) held.emplace(tagged);
+    const std::optional<NOTIFYICONDATAW> balloon = Play(kUntagged);
+    ASSERT_TRUE(balloon) << "no balloon";
+    EXPECT_EQ(std::wstring(balloon->szInfoTitle), L"");
+    EXPECT_EQ(std::wstring(balloon->szInfo), L"03 No Tag");
+  }
+}
+
+// Across a run without a change of track no balloon comes: the player playing one
+// track, hanging and answering again, killed and started again on the same track.
+TEST_F(TrackNoticesTest, AHungPlayerAndOneKilledAndStartedAgainOnTheSameTrackBringNoBalloon) {
+  ASSERT_TRUE(Play(kId3v1Only));
+  ASSERT_TRUE(Play(kMorningBlues));  // the first entry, where a player starts
+  shell_.calls.clear();
+  PumpFor(1500);
+  constexpr DWORD kHangMs = 3000;
+  player_.Hang(kHangMs);
+  PumpFor(kHangMs + 1500);
+  player_.Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !window_->Checked(CheckItem::PlayerRunningCheck); }))
+      << "the killed player is shown as running";
+  player_.Start();
+  ASSERT_TRUE(PumpUntil([&] { return window_->Checked(CheckItem::PlayerRunningCheck); }));
+  player_.Control(ControlCommand::kPlay);
+  PumpFor(2000);
+  EXPECT_EQ(BalloonsShown(shell_), std::vector<std::wstring>{});
 }
 
 }  // namespace

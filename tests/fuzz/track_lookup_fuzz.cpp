@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::ranges::none_of(*name, IsLineEnd));
   }
 
-  const TrackLookup lookup = LookUpTrack(entry, player, player, Latin1CodePage());
-  FUZZ_CHECK(lookup.playerAnswered);
+  const TrackLookup lookup = LookUpTrack(entry, player, player, Latin1CodePage(), false);
+  FUZZ_CHECK(!lookup.playlistMissing);
   FUZZ_CHECK(!lookup.names || !lookup.names->title.empty());
   return 0;
 }

@@ -66,8 +66,10 @@ bool FakePlayer::Request(PlayerRequest request, std::int32_t argument) {
 
 void FakePlayer::Command(PlayerCommand command) { calls.push_back(Commanded(command)); }
 
+PlayerCall WriteStarted() { return {PlayerCall::Kind::kStartWrite}; }
+
 bool FakePlayer::StartPlaylistWrite() {
-  calls.push_back(Requested(PlayerRequest::kWritePlaylist));
+  calls.push_back(WriteStarted());
   writeRunning = running;
   return true;
 }

@@ -15,7 +15,7 @@
 namespace zelvar {
 
 struct PlayerCall {
-  enum class Kind { kAsk, kRequest, kCommand, kShow, kIsVisible, kFolder, kFileExists, kReadFile, kReadTagBlock, kReadFileStart, kCaption, kRun };
+  enum class Kind { kAsk, kRequest, kCommand, kShow, kIsVisible, kFolder, kFileExists, kReadFile, kReadTagBlock, kReadFileStart, kCaption, kRun, kStartWrite };
   Kind kind = Kind::kAsk;
   std::int32_t number = 0;
   std::int32_t argument = 0;
@@ -27,6 +27,8 @@ std::ostream& operator<<(std::ostream& out, const PlayerCall& call);
 PlayerCall Asked(PlayerQuery query);
 PlayerCall Requested(PlayerRequest request, std::int32_t argument = 0);
 PlayerCall Commanded(PlayerCommand command);
+// The write-playlist request sent without waiting for its answer.
+PlayerCall WriteStarted();
 
 class FakePlayer final : public PlayerWindow, public PlayerInstallation {
  public:

@@ -227,7 +227,7 @@ TEST_F(PlayerControllerTest, LengthChangeRewritesThePlaylistOnceAndIsReportedOnc
   player.length = 3;
   EXPECT_THAT(PollOnce(), ElementsAre("list"));
   EXPECT_THAT(player.calls,
-              ElementsAre(Asked(PlayerQuery::kPlaylistLength), Requested(PlayerRequest::kWritePlaylist),
+              ElementsAre(Asked(PlayerQuery::kPlaylistLength), WriteStarted(),
                           Asked(PlayerQuery::kPlaylistLength), Asked(PlayerQuery::kPlaylistPosition)));
   EXPECT_THAT(PollOnce(), IsEmpty());
 }
@@ -241,14 +241,14 @@ TEST_F(PlayerControllerTest, ALongWriteIsAskedForOnceAndNotDisturbedWhileItRuns)
   player.position = 1;
   player.busyRequests = {PlayerRequest::kWritePlaylist};
   EXPECT_THAT(PollOnce(), IsEmpty());
-  EXPECT_THAT(player.calls, ElementsAre(Asked(PlayerQuery::kPlaylistLength), Requested(PlayerRequest::kWritePlaylist)));
+  EXPECT_THAT(player.calls, ElementsAre(Asked(PlayerQuery::kPlaylistLength), WriteStarted()));
   for (int tick = 0; tick < 5; ++tick) {
     EXPECT_THAT(PollOnce(), IsEmpty());
     EXPECT_THAT(player.calls, IsEmpty()) << "a tick disturbed the running write";
   }
   player.busyRequests.clear();
   EXPECT_THAT(PollOnce(), ElementsAre("list", "track"));
-  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), Requested(PlayerRequest::kWritePlaylist)), 0);
+  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), WriteStarted()), 0);
   EXPECT_EQ(controller.TrackData().Title, "Second");
   EXPECT_THAT(PollOnce(), IsEmpty());
 }
@@ -273,7 +273,7 @@ TEST_F(PlayerControllerTest, PlayerExitEmptiesTheListOnce) {
   SettledWithTwoEntries();
   player.running = false;
   EXPECT_THAT(PollOnce(), ElementsAre("list"));
-  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), Requested(PlayerRequest::kWritePlaylist)), 1);
+  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), WriteStarted()), 1);
   EXPECT_THAT(PollOnce(), IsEmpty());
 }
 
@@ -321,18 +321,40 @@ TEST_F(PlayerControllerTest, TrackNamesAreTheCurrentEntrysOrNone) {
   EXPECT_EQ(controller.CurrentTrackNames(), std::nullopt);
 }
 
-TEST_F(PlayerControllerTest, MissingPlaylistIsAskedForBeforeItIsRead) {
-  player.length = 2;
-  player.position = 1;
-  player.playlistText = ExtendedM3u({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
-  controller.Poll();  // the length change has the playlist written
+// A playlist file missing at a new entry is asked for as a longer playlist is: without
+// waiting for the player, which may take long to write it, and once; the entry is read
+// by the tick that finds the write done.
+TEST_F(PlayerControllerTest, AMissingPlaylistIsAskedForWithoutWaitingAndReadOnceWritten) {
+  SettledWithTwoEntries();
   player.files.clear();
-  player.position = 0;
-  const auto calls = CallsOf([&] { controller.Poll(); });
-  const auto write = std::find(calls.begin(), calls.end(), Requested(PlayerRequest::kWritePlaylist));
-  const auto read = std::find(calls.begin(), calls.end(), PlayerCall{PlayerCall::Kind::kReadFile});
-  EXPECT_LT(write, read);
-  EXPECT_EQ(controller.TrackData().Title, "First");
+  player.position = 1;
+  player.busyRequests = {PlayerRequest::kWritePlaylist};
+  EXPECT_THAT(PollOnce(), IsEmpty());
+  EXPECT_THAT(player.calls, ElementsAre(Asked(PlayerQuery::kPlaylistLength), Asked(PlayerQuery::kPlaylistPosition),
+                                        PlayerCall{PlayerCall::Kind::kFolder}, PlayerCall{PlayerCall::Kind::kFolder},
+                                        PlayerCall{PlayerCall::Kind::kFileExists}, WriteStarted()));
+  for (int tick = 0; tick < 3; ++tick) {
+    EXPECT_THAT(PollOnce(), IsEmpty());
+    EXPECT_THAT(player.calls, IsEmpty()) << "a tick disturbed the running write";
+  }
+  player.busyRequests.clear();
+  EXPECT_THAT(PollOnce(), ElementsAre("track"));
+  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), WriteStarted()), 0);
+  EXPECT_EQ(controller.TrackData().Title, "Second");
+}
+
+// A player that writes no playlist is asked once per new entry, and the entry is named
+// by its caption.
+TEST_F(PlayerControllerTest, APlaylistStillMissingAfterTheWriteLeavesTheCaption) {
+  SettledWithTwoEntries();
+  player.playlistText.reset();
+  player.files.clear();
+  player.caption = L"2. Someone - Second Song - Winamp";
+  player.position = 1;
+  EXPECT_THAT(PollOnce(), ElementsAre("track"));
+  EXPECT_EQ(std::count(player.calls.begin(), player.calls.end(), WriteStarted()), 1);
+  EXPECT_EQ(controller.CurrentTrackNames(), (TrackNames{L"Someone", L"Second Song"}));
+  EXPECT_THAT(PollOnce(), IsEmpty());
 }
 
 TEST_F(PlayerControllerTest, PlaylistInTheFolderOfPathsIniComesFirst) {

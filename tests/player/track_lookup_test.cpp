@@ -10,12 +10,10 @@
 #include "id3v2_builder.h"
 #include "platform/latin1_code_page.h"
 #include "player/id3v2_tag.h"
+#include "player/track_file_path.h"
 
 namespace zelvar {
 namespace {
-
-using ::testing::Contains;
-using ::testing::Not;
 
 constexpr wchar_t kTrack[] = L"C:\\Music\\t.mp3";
 constexpr wchar_t kInstalledPlaylist[] = L"C:\\PROGRAM FILES\\WINAMP\\winamp.m3u";
@@ -31,7 +29,7 @@ class TrackLookupTest : public ::testing::Test {
  protected:
   TrackLookupTest() { player.files[kInstalledPlaylist] = "#EXTM3U\r\n#EXTINF:1,x\r\nC:\\Music\\t.mp3\r\n"; }
 
-  TrackLookup LookUp(int entry) { return LookUpTrack(entry, player, player, codePage); }
+  TrackLookup LookUp(int entry) { return LookUpTrack(entry, player, player, codePage, false); }
 
   const Latin1CodePage codePage;
   FakePlayer player;
@@ -117,14 +115,45 @@ TEST_F(TrackLookupTest, ARelativeEntryIsReadBesideThePlaylist) {
   EXPECT_EQ(LookUp(2).track->Title, "On the list's drive");
 }
 
-TEST_F(TrackLookupTest, AnUnansweredWriteRequestProvesNothing) {
+// An entry that names a device or a path too long for every system: the file is not
+// opened, even where one of that name exists, and the caption alone names the track.
+TEST_F(TrackLookupTest, AnEntryThatIsNoFileToOpenIsNamedByTheCaptionAlone) {
+  const std::string longPath = "C:\\" + std::string(300, 'a') + ".mp3";
+  for (const std::string& entry : {std::string("CON"), std::string("C:\\Music\\nul.mp3"), std::string("COM1"),
+                                   std::string("\\\\.\\pipe\\player"), longPath}) {
+    SCOPED_TRACE(entry);
+    player.files[kInstalledPlaylist] = "#EXTM3U\r\n" + entry + "\r\n";
+    const std::wstring file = TrackFilePath(kInstalledPlaylist, codePage.ToWide(entry));
+    player.files[file] = Id3v2("Device", "Garbage");
+    player.tagBlocks[file] = TitledBlock("Garbage", "Device");
+    player.caption = L"1. Ac - Tc - Winamp";
+    player.calls.clear();
+    const TrackLookup lookup = LookUp(1);
+    EXPECT_EQ(lookup.names, (TrackNames{L"Ac", L"Tc"}));
+    EXPECT_EQ(lookup.track, TrackDataFromBlock(NoTagBlock()));
+    for (const PlayerCall& call : player.calls) {
+      EXPECT_NE(call.kind, PlayerCall::Kind::kReadTagBlock);
+      EXPECT_NE(call.kind, PlayerCall::Kind::kReadFileStart);
+    }
+  }
+}
+
+// A missing playlist is the caller's to have written: the lookup asks the player
+// nothing and reads nothing until it has been asked for, and then names the entry by
+// the caption alone.
+TEST_F(TrackLookupTest, AMissingPlaylistIsReportedUntilItWasAskedFor) {
   player.files.clear();
-  player.busyRequests = {PlayerRequest::kWritePlaylist};
   player.caption = L"1. Ac - Tc - Winamp";
-  const TrackLookup lookup = LookUp(1);
-  EXPECT_FALSE(lookup.playerAnswered);
-  EXPECT_EQ(lookup.names, std::nullopt);
-  EXPECT_THAT(player.calls, Not(Contains(PlayerCall{PlayerCall::Kind::kCaption})));
+  const TrackLookup missing = LookUp(1);
+  EXPECT_TRUE(missing.playlistMissing);
+  EXPECT_EQ(missing.names, std::nullopt);
+  for (const PlayerCall& call : player.calls) {
+    EXPECT_TRUE(call.kind == PlayerCall::Kind::kFolder || call.kind == PlayerCall::Kind::kFileExists) << call;
+  }
+  const TrackLookup askedFor = LookUpTrack(1, player, player, codePage, true);
+  EXPECT_FALSE(askedFor.playlistMissing);
+  EXPECT_EQ(askedFor.track, std::nullopt);
+  EXPECT_EQ(askedFor.names, (TrackNames{L"Ac", L"Tc"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/demo_player_fixture_win.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -148,6 +149,26 @@ void DemoPlayer::Kill() {
     ::TerminateProcess(process.get(), 1);
     ::WaitForSingleObject(process.get(), kEndMilliseconds);
   }
+}
+
+void DemoPlayer::ReplacePlaylistEntry(int entry, const std::string& name) const {
+  const fs::path playlist = fs::path(folder_) / demoplayer::kPlaylistFileName;
+  std::string text;
+  {
+    std::ifstream in(playlist, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  int seen = -1;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    if (text[start] != '#' && ++seen == entry) {
+      text.replace(start, end - start, name);
+      std::ofstream(playlist, std::ios::binary | std::ios::trunc) << text;
+      return;
+    }
+    start = end + 2;
+  }
+  throw std::runtime_error("the playlist file holds no such entry");
 }
 
 std::vector<demoplayer::LoggedMessage> DemoPlayer::Log() const {

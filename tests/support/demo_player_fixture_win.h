@@ -63,11 +63,18 @@ class DemoPlayer {
   LRESULT Control(demoplayer::ControlCommand command, LPARAM argument = 0) const;
   // Returns once the player's window is blocked; it stays so for `milliseconds`.
   void Hang(DWORD milliseconds) const;
+  // Ends the running player by force, as a crash or the task manager does, and waits
+  // until it is gone.
+  void Kill();
+
+  // The playlist file the player wrote last, with entry `entry` (0-based) naming `name`
+  // instead: what a reader of the file finds until the player writes it again. Throws
+  // std::runtime_error when the file holds no such entry.
+  void ReplacePlaylistEntry(int entry, const std::string& name) const;
 
  private:
   // The running player's process and the one this object started, if either exists.
   std::vector<UniqueKernelHandle> Processes();
-  void Kill();
 
   std::wstring folder_;
   std::deque<UninstallEntry> entries_;
