@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -169,65 +171,94 @@ DWORD RunPlainLoader(const fs::path& folder) {
   return code;
 }
 
-// Waits until the program shows a window of the class, then closes it with the message
-// and waits until it is gone and the program idle again.
-void CloseWhenShown(const ZelvarProgram& zelvar, const wchar_t* className, UINT message, WPARAM wParam,
-                    const char* what) {
-  HWND shown = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (shown = zelvar.ShownWindow(className)) != nullptr; }, kWaitMilliseconds))
-      << what << " does not open";
-  ::PostMessageW(shown, message, wParam, 0);
-  ASSERT_TRUE(PumpUntil([&] { return !::IsWindowVisible(shown); }, kWaitMilliseconds)) << what << " does not close";
-  ASSERT_TRUE(zelvar.WaitUntilIdle(kWaitMilliseconds));
-}
-
-TEST(PlantedLibraryTest, NoLibraryPlantedBesideZelvarIsLoadedWhileItsWindowsMenusAndDialogsOpen) {
-  if (!UnderWine()) {
-    GTEST_SKIP() << "the harness works through Wine's library overrides; on Windows several of these names are "
-                    "known DLLs, which are never looked for beside a program";
+class PlantedLibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!UnderWine()) {
+      GTEST_SKIP() << "the harness works through Wine's library overrides; on Windows several of these names "
+                      "are known DLLs, which are never looked for beside a program";
+    }
+    zelvarOverrides_.emplace(L"Zelvar.exe");
+    loaderOverrides_.emplace(kPlainLoader);
   }
-  const NativeFirst zelvarOverrides(L"Zelvar.exe");
-  const NativeFirst loaderOverrides(kPlainLoader);
-  ZelvarProgram zelvar(ZelvarProgram::Await::Start, ZelvarProgram::Files::Package, PlantedLibraries());
-  const fs::path folder = zelvar.Folder();
-  // A planted library taken for the real one may end Zelvar at its start; its mark says
-  // which.
-  PumpUntil([&] { return zelvar.StartedUp() || !zelvar.Running() || !MarksAfterWinesStart(folder).empty(); },
-            kWaitMilliseconds);
-  ASSERT_EQ(MarksAfterWinesStart(folder), std::vector<std::string>{}) << "planted libraries ran inside Zelvar";
-  ASSERT_TRUE(zelvar.StartedUp()) << "Zelvar did not come up";
-  ASSERT_TRUE(zelvar.WaitUntilIdle(kWaitMilliseconds));
+
+  // Whether a planted library has run inside Zelvar, or Zelvar has ended: a stand-in
+  // taken for the real library may end it, and then nothing more is to come.
+  bool PlantedRanOrEnded() const { return !MarksAfterWinesStart(Folder()).empty() || !zelvar_->Running(); }
+
+  // Fails, naming the step, when a planted library has run inside Zelvar or is loaded
+  // in it now.
+  void AssertNonePlantedAfter(const char* step) const {
+    ASSERT_EQ(MarksAfterWinesStart(Folder()), std::vector<std::string>{})
+        << "planted libraries ran inside Zelvar during " << step;
+    ASSERT_TRUE(zelvar_->Running()) << "Zelvar ended during " << step;
+    ASSERT_EQ(LoadedFrom(zelvar_->Process(), Folder()), std::vector<std::string>{})
+        << "planted libraries are loaded in Zelvar after " << step;
+  }
+
+  // Waits until Zelvar shows a window of the class, closes it with the message, waits
+  // until it is gone and Zelvar idle again, and checks.
+  void CloseWhenShown(const wchar_t* className, UINT message, WPARAM wParam, const char* step) const {
+    HWND shown = nullptr;
+    PumpUntil([&] { return PlantedRanOrEnded() || (shown = zelvar_->ShownWindow(className)) != nullptr; },
+              kWaitMilliseconds);
+    ASSERT_NO_FATAL_FAILURE(AssertNonePlantedAfter(step));
+    ASSERT_NE(shown, nullptr) << "no window for " << step;
+    ::PostMessageW(shown, message, wParam, 0);
+    ASSERT_TRUE(PumpUntil([&] { return PlantedRanOrEnded() || !::IsWindowVisible(shown); }, kWaitMilliseconds));
+    ASSERT_TRUE(zelvar_->WaitUntilIdle(kWaitMilliseconds));
+    ASSERT_NO_FATAL_FAILURE(AssertNonePlantedAfter(step));
+  }
+
+  fs::path Folder() const { return zelvar_->Folder(); }
+
+  std::optional<NativeFirst> zelvarOverrides_;
+  std::optional<NativeFirst> loaderOverrides_;
+  std::unique_ptr<ZelvarProgram> zelvar_;
+};
+
+TEST_F(PlantedLibraryTest, NoLibraryPlantedBesideZelvarIsLoadedWhileItsWindowsMenusAndDialogsOpen) {
+  zelvar_ = std::make_unique<ZelvarProgram>(ZelvarProgram::Await::Start, ZelvarProgram::Files::Package,
+                                            PlantedLibraries());
+  PumpUntil([&] { return PlantedRanOrEnded() || zelvar_->StartedUp(); }, kWaitMilliseconds);
+  ASSERT_NO_FATAL_FAILURE(AssertNonePlantedAfter("the start"));
+  ASSERT_TRUE(zelvar_->StartedUp()) << "Zelvar did not come up";
+  ASSERT_TRUE(zelvar_->WaitUntilIdle(kWaitMilliseconds));
 
   // The main window, shown from the tray icon and activated.
-  zelvar.PostTrayIconClick();
-  const HWND main = zelvar.MainWindow();
-  ASSERT_TRUE(PumpUntil([&] { return ::IsWindowVisible(main); }, kWaitMilliseconds)) << "the main window is not shown";
-  ASSERT_TRUE(zelvar.WaitUntilIdle(kWaitMilliseconds));
+  zelvar_->PostTrayIconClick();
+  const HWND main = zelvar_->MainWindow();
+  PumpUntil([&] { return PlantedRanOrEnded() || ::IsWindowVisible(main); }, kWaitMilliseconds);
   ::SetForegroundWindow(main);
-  ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == main; }, kWaitMilliseconds));
+  PumpUntil([&] { return PlantedRanOrEnded() || ::GetForegroundWindow() == main; }, kWaitMilliseconds);
+  ASSERT_TRUE(zelvar_->WaitUntilIdle(kWaitMilliseconds));
+  ASSERT_NO_FATAL_FAILURE(AssertNonePlantedAfter("the main window's first showing"));
+  ASSERT_EQ(::GetForegroundWindow(), main) << "the main window is not shown and active";
 
   // The common dialogs: the file dialog of "Load HotKey" and the colour chooser.
-  zelvar.ClickButton(L"Load HotKey");
-  CloseWhenShown(zelvar, L"#32770", WM_COMMAND, IDCANCEL, "the Load HotKey dialog");
-  zelvar.ClickButton(L"Text color");
-  CloseWhenShown(zelvar, L"#32770", WM_COMMAND, IDCANCEL, "the colour chooser");
+  zelvar_->ClickButton(L"Load HotKey");
+  ASSERT_NO_FATAL_FAILURE(CloseWhenShown(L"#32770", WM_COMMAND, IDCANCEL, "the Load HotKey dialog"));
+  zelvar_->ClickButton(L"Text color");
+  ASSERT_NO_FATAL_FAILURE(CloseWhenShown(L"#32770", WM_COMMAND, IDCANCEL, "the colour chooser"));
 
   // The tray menu, and the About window chosen from it.
-  zelvar.PostTrayIconRightClick();
-  ASSERT_TRUE(PumpUntil([&] { return zelvar.OpenMenu() != nullptr; }, kWaitMilliseconds)) << "no tray menu";
+  zelvar_->PostTrayIconRightClick();
+  PumpUntil([&] { return PlantedRanOrEnded() || zelvar_->OpenMenu() != nullptr; }, kWaitMilliseconds);
+  ASSERT_NO_FATAL_FAILURE(AssertNonePlantedAfter("the tray menu"));
+  ASSERT_NE(zelvar_->OpenMenu(), nullptr) << "the tray menu does not open";
   ChooseMenuItem(kTrayAbout);
-  CloseWhenShown(zelvar, L"ZelvarAbout", WM_CLOSE, 0, "the About window");
+  ASSERT_NO_FATAL_FAILURE(CloseWhenShown(L"ZelvarAbout", WM_CLOSE, 0, "the About window"));
 
-  EXPECT_EQ(LoadedFrom(zelvar.Process(), folder), std::vector<std::string>{}) << "planted libraries stay loaded";
-  ::PostMessageW(zelvar.MiniModePanel(), WM_CLOSE, 0, 0);
-  ASSERT_TRUE(zelvar.WaitForEnd(kWaitMilliseconds));
-  EXPECT_EQ(MarksAfterWinesStart(folder), std::vector<std::string>{}) << "planted libraries ran inside Zelvar";
+  ::PostMessageW(zelvar_->MiniModePanel(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(zelvar_->WaitForEnd(kWaitMilliseconds));
+  EXPECT_EQ(MarksAfterWinesStart(Folder()), std::vector<std::string>{})
+      << "planted libraries ran inside Zelvar at its end";
 
   // The control: from the same folder, with the same overrides and no marks, a plain
   // LoadLibraryW loads every planted library.
-  for (const wchar_t* file : kPlanted) fs::remove(folder / (std::wstring(file) + L".loaded"));
-  EXPECT_EQ(RunPlainLoader(folder), 0u) << "the plain loader could not load every planted library";
-  EXPECT_EQ(Marks(folder).size(), std::size(kPlanted)) << "the harness does not see a planted library loaded";
+  for (const wchar_t* file : kPlanted) fs::remove(Folder() / (std::wstring(file) + L".loaded"));
+  EXPECT_EQ(RunPlainLoader(Folder()), 0u) << "the plain loader could not load every planted library";
+  EXPECT_EQ(Marks(Folder()).size(), std::size(kPlanted)) << "the harness does not see a planted library loaded";
 }
 
 }  // namespace
