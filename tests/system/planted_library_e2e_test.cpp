@@ -9,8 +9,9 @@
 // is the control: it must leave every mark, or the harness could not see a load at all.
 //
 // What Wine loads while it starts a process, before any code of the program runs, is out
-// of reach of the program: its builtin advapi32 imports version.dll, and its user32
-// loads uxtheme.dll by name and frees it again. The import check of Zelvar.exe covers
+// of reach of the program: its builtin advapi32 imports version.dll, and once it has
+// loaded its display driver for a program with windows it loads uxtheme.dll by name and
+// frees it again. The import check of Zelvar.exe covers
 // the imports; for uxtheme.dll the case checks that no planted copy is loaded in Zelvar
 // once it runs, and leaves that library's marks alone.
 #include <windows.h>
@@ -27,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/zelvar_program_win.h"
@@ -49,10 +51,11 @@ constexpr DWORD kWaitMilliseconds = 15000;
 // The libraries Wine 8 loads into Zelvar after its start, none of them an import of
 // Zelvar.exe: the theme library once the first control is drawn, the COM libraries once
 // a window of Zelvar is first activated, the common dialogs (Zelvar's own load) with the
-// printing libraries they import, and the drawing library the dialogs use.
+// printing libraries they import, and the drawing library the theme library loads when it
+// first draws a part.
 constexpr const wchar_t* kPlanted[] = {L"uxtheme.dll", L"rpcrt4.dll",   L"combase.dll",  L"ole32.dll",
                                        L"comdlg32.dll", L"compstui.dll", L"winspool.drv", L"msimg32.dll"};
-// Loaded by name, and freed, while Wine starts any program with windows.
+// Loaded by name, and freed again, while Wine starts any program with windows.
 constexpr wchar_t kLoadedAtWineStart[] = L"uxtheme.dll";
 
 // The name Wine's overrides know a library by: ".dll" goes, any other ending stays.
@@ -70,8 +73,6 @@ std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-std::string ReadFileBytes(const char* buildPath) { return ReadBytes(test_support::BuildPath(buildPath)); }
 
 bool UnderWine() {
   return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
@@ -94,8 +95,8 @@ class NativeFirst {
     const UniqueRegKey overrides(opened);
     static constexpr wchar_t kNativeFirst[] = L"native,builtin";
     for (const wchar_t* file : kPlanted) {
-      ::RegSetValueExW(overrides.get(), OverrideName(file).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(kNativeFirst),
-                       sizeof kNativeFirst);
+      ::RegSetValueExW(overrides.get(), OverrideName(file).c_str(), 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(kNativeFirst), sizeof kNativeFirst);
     }
   }
   ~NativeFirst() { ::RegDeleteTreeW(HKEY_CURRENT_USER, key_.c_str()); }
@@ -107,7 +108,7 @@ class NativeFirst {
 };
 
 std::vector<ZelvarProgram::ExtraFile> PlantedLibraries() {
-  const std::string marker = ReadFileBytes(ZELVAR_LOAD_MARKER);
+  const std::string marker = ReadBytes(test_support::BuildPath(ZELVAR_LOAD_MARKER));
   std::vector<ZelvarProgram::ExtraFile> planted;
   for (const wchar_t* file : kPlanted) planted.push_back({file, marker});
   return planted;
@@ -128,7 +129,8 @@ std::vector<std::string> Marks(const fs::path& folder) {
 // The marks but those of the library Wine loads at every start.
 std::vector<std::string> MarksAfterWinesStart(const fs::path& folder) {
   std::vector<std::string> marks = Marks(folder);
-  std::erase_if(marks, [](const std::string& mark) { return mark.starts_with(WideToAnsi(kLoadedAtWineStart) + " "); });
+  const std::string wines = WideToAnsi(kLoadedAtWineStart) + " ";
+  std::erase_if(marks, [&](const std::string& mark) { return mark.starts_with(wines); });
   return marks;
 }
 
@@ -146,7 +148,10 @@ std::vector<std::string> LoadedFrom(HANDLE process, const fs::path& folder) {
     wchar_t path[MAX_PATH] = {};
     if (!::GetModuleFileNameExW(process, module, path, MAX_PATH)) continue;
     const fs::path file(path);
-    if (fs::equivalent(file.parent_path(), folder) && file.extension() != L".exe") found.push_back(WideToAnsi(path));
+    std::error_code noSuchFolder;
+    if (fs::equivalent(file.parent_path(), folder, noSuchFolder) && file.extension() != L".exe") {
+      found.push_back(WideToAnsi(path));
+    }
   }
   return found;
 }
@@ -167,7 +172,9 @@ DWORD RunPlainLoader(const fs::path& folder) {
   const UniqueKernelHandle thread(started.hThread);
   const UniqueKernelHandle process(started.hProcess);
   DWORD code = STILL_ACTIVE;
-  if (::WaitForSingleObject(process.get(), kWaitMilliseconds) == WAIT_OBJECT_0) ::GetExitCodeProcess(process.get(), &code);
+  if (::WaitForSingleObject(process.get(), kWaitMilliseconds) == WAIT_OBJECT_0) {
+    ::GetExitCodeProcess(process.get(), &code);
+  }
   return code;
 }
 
