@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/failure_reporter_win.h"
 #include "platform/program_guard_win.h"
+#include "platform/system_libraries_win.h"
 #include "system/single_instance_win.h"
 
 namespace {
@@ -66,5 +67,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // the system folder only, never beside the program, where a planted copy would run
   // inside Zelvar.
   ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  LoadDelayLoadedSystemLibraries();
   return RunGuarded(RunProgram, ShowFailure);
 }

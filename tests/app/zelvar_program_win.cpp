@@ -152,12 +152,10 @@ HWND ZelvarProgram::ShownWindow(const wchar_t* className) const {
   return test_support::ProcessWindow(processId_, className, true);
 }
 
-void ZelvarProgram::PostTrayIconClick() const {
+void ZelvarProgram::PostTrayIconMouse(UINT down, UINT up) const {
   // The message Zelvar asks the shell to send for its tray icon.
   constexpr UINT kTrayCallbackMessage = WM_USER + 1024;
-  for (const LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONUP}) {
-    ::PostMessageW(TrayIconWindow(), kTrayCallbackMessage, kTrayIconId, mouse);
-  }
+  for (const UINT mouse : {down, up}) ::PostMessageW(TrayIconWindow(), kTrayCallbackMessage, kTrayIconId, mouse);
 }
 
 HWND ZelvarProgram::OpenMenu() const { return ShownWindow(L"#32768"); }
@@ -206,6 +204,12 @@ void ZelvarProgram::ClickOptionsButtons(std::wstring_view caption) const {
   for (const HWND button : Controls(L"Button", caption)) {
     if (ClassOf(::GetParent(button)) == L"ZelvarToolPanelPage") ::PostMessageW(button, BM_CLICK, 0, 0);
   }
+}
+
+void ZelvarProgram::ClickButton(std::wstring_view caption) const {
+  const std::vector<HWND> buttons = Controls(L"Button", caption);
+  if (buttons.empty()) throw std::runtime_error("the main window has no such button");
+  ::PostMessageW(buttons.front(), BM_CLICK, 0, 0);
 }
 
 void ZelvarProgram::DismissMessage() const {

@@ -65,11 +65,16 @@ class ZelvarProgram {
   HWND ApplicationWindow() const { return Window(L"ZelvarApplication"); }
   HWND MainWindow() const { return Window(L"ZelvarMain"); }
   HWND MiniModePanel() const { return Window(L"ZelvarMiniMode"); }
+  HWND AboutWindow() const { return Window(L"ZelvarAbout"); }
+  // The program's shown top-level window of a class; nullptr when none is shown. A
+  // message box and a common dialog are of class "#32770".
+  HWND ShownWindow(const wchar_t* className) const;
   // The window the shell sends the tray icon's mouse messages to, and the icon's id.
   HWND TrayIconWindow() const { return Window(L"ZelvarTrayIcons"); }
   static constexpr UINT kTrayIconId = 1;
-  // A left click on the tray icon as the shell posts it to the program.
-  void PostTrayIconClick() const;
+  // A left or right click on the tray icon as the shell posts it to the program.
+  void PostTrayIconClick() const { PostTrayIconMouse(WM_LBUTTONDOWN, WM_LBUTTONUP); }
+  void PostTrayIconRightClick() const { PostTrayIconMouse(WM_RBUTTONDOWN, WM_RBUTTONUP); }
   // A popup menu of the program that is open now; nullptr when none is.
   HWND OpenMenu() const;
   // Returns once the program's window thread has finished the message it was handling (a
@@ -95,6 +100,9 @@ class ZelvarProgram {
   // Clicks the button of this caption on each options page, as the system does for
   // BM_CLICK, also while the page is in.
   void ClickOptionsButtons(std::wstring_view caption) const;
+  // Clicks the main window's first button of this caption, as the system does for
+  // BM_CLICK, also while its options page is in.
+  void ClickButton(std::wstring_view caption) const;
   // The text of the message box the program shows; nothing when it shows none.
   std::optional<std::wstring> Message() const;
   // Answers the message box the program shows with its Ok button.
@@ -103,8 +111,7 @@ class ZelvarProgram {
  private:
   // Ends the program by force if it still runs and deletes its folder.
   void EndAndRemove();
-  // The program's shown top-level window of a class; nullptr when none is shown.
-  HWND ShownWindow(const wchar_t* className) const;
+  void PostTrayIconMouse(UINT down, UINT up) const;
   // What the system tells of the thread that runs the program's windows; all empty when
   // the program has no windows.
   GUITHREADINFO WindowThreadInfo() const;
