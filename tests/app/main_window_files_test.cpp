@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,15 @@ class MainWindowFilesTest : public test::MainWindowInFolderTest {
   MainWindowFilesTest() : MainWindowInFolderTest(L"main-window-files") {}
 
   void ChooseFadeOutMenuItem() const { ChooseMenuItem({kOptionsMenu, kBasicOptionsMenu, kFadeOutItem}); }
+  bool FadeOutMenuItemChecked() const {
+    const HMENU basic = ::GetSubMenu(::GetSubMenu(::GetMenu(window_->Handle()), kOptionsMenu), kBasicOptionsMenu);
+    return (::GetMenuState(basic, kFadeOutItem, MF_BYPOSITION) & MF_CHECKED) != 0;
+  }
+  std::set<std::wstring> NamesInFolder() const {
+    std::set<std::wstring> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename());
+    return names;
+  }
 
   void EndSession() const {
     EXPECT_TRUE(::SendMessageW(window_->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
@@ -112,6 +122,47 @@ TEST_F(MainWindowFilesTest, AFileHeldByAnotherProgramKeepsWhatItHeldAndTheFailur
   EXPECT_EQ(ReadBytes(hotkeyFile_), DefaultHotkeyFile());
   EXPECT_EQ(fs::directory_entry(folder_).exists() ? std::distance(fs::directory_iterator(folder_), {}) : 0, 3)
       << "no temporary file is left beside the files";
+}
+
+// A user's session from start to logoff while neither file can be written: the hotkey
+// file marked read-only, the settings file held by another program.
+TEST_F(MainWindowFilesTest, ALogoffWithBothFilesUnwritableCutsNeitherAndTheNextStartReadsThem) {
+  WriteDefaults();
+  std::string hotkeys = DefaultHotkeyFile();
+  hotkeys.replace(hotkeys.find("F8"), 2, "Alt+P");  // Play/Pause, line 2
+  WriteBytes(hotkeyFile_, hotkeys);
+  std::string settings = "; kept\r\n" + kDefaultSettingsFile;
+  settings.replace(settings.find("FadeOut=True"), 12, "FadeOut=False");
+  WriteBytes(settingsFile_, settings);
+  Start();
+  ASSERT_TRUE(boxes_.Texts().empty());
+  ASSERT_FALSE(FadeOutMenuItemChecked());
+
+  ASSERT_TRUE(::SetFileAttributesW(hotkeyFile_.c_str(), FILE_ATTRIBUTE_READONLY));
+  {
+    FileHeldElsewhere held(settingsFile_);
+    ChooseFadeOutMenuItem();
+    EXPECT_TRUE(FadeOutMenuItemChecked());
+    Type(Action::Stop, MAKEWORD(VK_F7, 0));
+    Type(Action::Stop, MAKEWORD(VK_F6, 0));
+    ASSERT_EQ(boxes_.Texts().size(), 1u) << "told once, not at every edit";
+    EXPECT_NE(boxes_.Texts()[0].find(hotkeyFile_.wstring()), std::wstring::npos);
+
+    EndSession();
+    EXPECT_EQ(boxes_.Texts().size(), 1u) << "nothing holds up the logoff";
+    EXPECT_EQ(ReadBytes(hotkeyFile_), hotkeys);
+  }
+  EXPECT_EQ(ReadBytes(settingsFile_), settings);
+  EXPECT_EQ(NamesInFolder(), (std::set<std::wstring>{L"HotKeys.dat", L"Lng", L"Zelvar.dat"}))
+      << "no temporary file is left beside the files";
+
+  ASSERT_TRUE(::SetFileAttributesW(hotkeyFile_.c_str(), FILE_ATTRIBUTE_NORMAL));
+  boxes_.Clear();
+  Start();
+  EXPECT_TRUE(boxes_.Texts().empty()) << "a later start, not a first one";
+  EXPECT_EQ(window_->EntryValues()[NumberOf(Action::PlayPause) - 1], kAltBit | 'P');
+  EXPECT_EQ(window_->EntryValues()[NumberOf(Action::Stop) - 1], InitialHotkeySlots()[NumberOf(Action::Stop) - 1]);
+  EXPECT_FALSE(FadeOutMenuItemChecked());
 }
 
 TEST_F(MainWindowFilesTest, AnEditedBindingIsSavedAndRegisteredAtOnce) {

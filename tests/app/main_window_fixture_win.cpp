@@ -61,15 +61,22 @@ void MainWindowInFolderTest::WriteDefaults() {
 }
 
 void MainWindowInFolderTest::Start() {
+  // A start after another ends that run's main window first, as its process would end;
+  // the panel and the About window hold nothing of the files and serve the next run.
+  window_.reset();
   const std::wstring programFolder = folder_.wstring() + L"\\";
   window_ = std::make_unique<MainWindow>(
       about_, LocatedFilePlaces{{programFolder, L"", programFolder + L"Lng"}}, shell_);
-  ASSERT_TRUE(panel_.CreateWindowAndShell());
+  if (!panel_.Exists()) {
+    ASSERT_TRUE(panel_.CreateWindowAndShell());
+  }
   ASSERT_TRUE(window_->CreateWindowAndControls());
   window_->AttachPanel(panel_);
   window_->NotifyLoaded();
   window_->Logic().OnCreated();
-  ASSERT_TRUE(about_.CreateWindowAndControls());
+  if (!about_.Exists()) {
+    ASSERT_TRUE(about_.CreateWindowAndControls());
+  }
   window_->Logic().StartUp();
 }
 

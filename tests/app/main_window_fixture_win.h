@@ -39,7 +39,8 @@ class MainWindowInFolderTest : public ::testing::Test {
 
   // The three files a later start finds.
   void WriteDefaults();
-  // The program's start-up in the folder.
+  // The program's start-up in the folder; called again, the start after the end of the
+  // run before.
   void Start();
 
   HWND ControlHandle(main_window_layout::Control control) const;
