@@ -22,13 +22,17 @@ std::int32_t PlayerControllerCore::AnswerOrZero(PlayerQuery query) const {
   return window_.Ask(query).value_or(0);
 }
 
-bool PlayerControllerCore::Started() const { return AnswerOrZero(PlayerQuery::kVersion) != 0; }
+bool PlayerControllerCore::Started() const {
+  // A busy player gives no answer, yet runs: taken for gone, it would clear the running
+  // indicator for a second and the hotkeys pressed meanwhile would be dropped; starting a
+  // second copy would only hang on the first, and an exit request waits in its queue
+  // until it can act on it.
+  const PlayerAnswer version = window_.Ask(PlayerQuery::kVersion);
+  return !version || *version != 0;
+}
 
 void PlayerControllerCore::SetStarted(bool started) {
-  // A busy player gives no answer, yet runs: starting a second copy would only hang on
-  // the first, and an exit request waits in its queue until it can act on it.
-  const PlayerAnswer version = window_.Ask(PlayerQuery::kVersion);
-  const bool running = !version || *version != 0;
+  const bool running = Started();
   if (started == running) return;
   if (started) {
     installation_.RunPlayer(installation_.InstallFolder());

@@ -543,12 +543,23 @@ TEST_F(ZelvarE2eTest, AHungPlayerStallsNothingAndTheHotkeysWorkAgainOnceItAnswer
     Press(hotkey);
     PumpFor(500);
   }
+  // The indicator's refresh, once a second, has asked the hung player by now: a player
+  // that gives no answer still runs, so the indicator stays and hotkeys still act.
+  EXPECT_TRUE(Zelvar().PlayerIndicatorChecked()) << "the hung player was taken for gone";
+  const bool panelShown = MiniModePanelShown();
+  Press(kShowMiniMode);
+  EXPECT_TRUE(PumpUntil([panelShown] { return MiniModePanelShown() != panelShown; }, kHangMs))
+      << "a hotkey was dropped while the player hung";
   if (::GetTickCount64() < hungUntil) PumpFor(static_cast<DWORD>(hungUntil - ::GetTickCount64()));
   ExpectNoStall(probe.Stop(), "while the player hung");
 
   // The player answers again, and Zelvar is done with what came meanwhile.
   player_->Control(ControlCommand::kVolume);
   ASSERT_TRUE(Zelvar().WaitUntilIdle(kActionMilliseconds));
+  if (MiniModePanelShown() != panelShown) {
+    Press(kShowMiniMode);
+    EXPECT_TRUE(PumpUntil([panelShown] { return MiniModePanelShown() == panelShown; }, kActionMilliseconds));
+  }
   EXPECT_TRUE(HotkeyReaches(kNext, PostedCommand(player::kNextTrack)))
       << "the hotkey does not reach the player that answers again";
 }

@@ -89,7 +89,8 @@ TEST_F(PlayerControllerTest, ReadsTranslateThePlayersAnswers) {
   EXPECT_TRUE(controller.Started());
 }
 
-TEST_F(PlayerControllerTest, WithoutPlayerOrFromABusyOneReadsAreThoseOfNoPlayer) {
+// A busy player still runs: only its state reads as that of no player.
+TEST_F(PlayerControllerTest, WithoutPlayerOrFromABusyOneReadsAreThoseOfNoPlayerButStarted) {
   player.playingState = kPlaying;
   player.shuffle = 1;
   player.position = 4;
@@ -98,7 +99,7 @@ TEST_F(PlayerControllerTest, WithoutPlayerOrFromABusyOneReadsAreThoseOfNoPlayer)
     SCOPED_TRACE(running ? "busy" : "not running");
     player.running = running;
     player.SetBusy(running);
-    EXPECT_FALSE(controller.Started());
+    EXPECT_EQ(controller.Started(), running);
     EXPECT_EQ(controller.PlayState(), TPlayState::psStop);
     EXPECT_EQ(controller.PlaySequence(), TPlaySequence::psqNext);
     EXPECT_EQ(controller.TrackNumber(), 1);

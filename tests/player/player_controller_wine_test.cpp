@@ -353,7 +353,7 @@ TEST_F(PlayerControllerTest, HungPlayerCausesNoChangeAndNoFreeze) {
   const std::size_t logged = player.Log().size();
   player.Hang(kHangMs);
 
-  EXPECT_FALSE(controller.Started()) << "an unanswered query reads as 0";
+  EXPECT_TRUE(controller.Started()) << "a hung player was taken for gone";
   // The poll goes on meanwhile and gives up on each query, so its ticks end while the
   // player has handled none of them; a poll that waited for an answer would only come
   // back once the player had handled (and logged) its query.
