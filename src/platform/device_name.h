@@ -7,7 +7,7 @@
 namespace zelvar {
 
 // Whether the last part of the path is a device name, in any letter case and with or
-// without an extension ("CON", "nul.txt", "COM1 .dat").
+// without an extension or a colon ("CON", "nul.txt", "COM1 .dat", "PRN:", "C:AUX").
 bool IsDeviceName(std::wstring_view path);
 
 }  // namespace zelvar

@@ -18,6 +18,9 @@ TEST(IsDeviceName, KnowsTheReservedNamesInEveryDisguise) {
       {L"C:\\Zelvar\\nul .dat", true},
       {L"C:/Zelvar/prn", true},
       {L"conout$", true},
+      {L"C:\\Zelvar\\PRN:", true},
+      {L"C:AUX", true},
+      {L"C:\\Zelvar\\COM\u00B2.dat", true},
       {L"C:\\Zelvar\\HotKeys.dat", false},
       {L"C:\\CON\\HotKeys.dat", false},  // a folder of that name is only a folder
       {L"COM0", false},
