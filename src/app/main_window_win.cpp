@@ -124,7 +124,7 @@ void MainWindow::SetUpGrid() {
       if (notification == EN_CHANGE) OnGridEdited();
     });
   }
-  Refit();
+  // Fitted to their texts once the start-up has applied the language.
 }
 
 void MainWindow::SetUpOptions() {
