@@ -222,7 +222,9 @@ TEST_F(MiniModePanelTest, TheBackgroundIsPaintedInItsColour) {
     ASSERT_TRUE(bitmap);
     SelectedObject selected(dc.get(), bitmap.get());
     ::SendMessageW(panel.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-    // Left of the captions, clear of the rounded corners.
+    // Left of the captions, clear of the rounded corners. Only the panel's own fill is
+    // printed: the captions are child windows, which PRF_CLIENT leaves out, so no text,
+    // font or smoothing can reach the pixel, and a 32-bit bitmap keeps the colour exact.
     EXPECT_EQ(::GetPixel(dc.get(), ScaleToDpi(6, panel.Dpi()), size.height / 2), background);
   }
 }
