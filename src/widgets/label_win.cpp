@@ -13,18 +13,22 @@ COLORREF Label::TextColour() const {
   return ::IsWindowEnabled(Handle()) ? colour_ : ::GetSysColor(COLOR_GRAYTEXT);
 }
 
-int Label::FittingWidth() const {
+int Label::FittingWidth() const { return WidthFor(TextExtent()); }
+
+int Label::WidthFor(SIZE text) const {
   // A pixel or two beyond the measured text keeps overhanging letters whole.
-  return TextExtent().cx + ScaleToDpi(2, ::GetDpiForWindow(Handle()));
+  return text.cx + ScaleToDpi(2, ::GetDpiForWindow(Handle()));
 }
 
 void Label::FitToText(Anchor anchor) {
   RECT bounds;
   ::GetWindowRect(Handle(), &bounds);
   ::MapWindowPoints(nullptr, ::GetParent(Handle()), reinterpret_cast<POINT*>(&bounds), 2);
-  const int width = FittingWidth();
+  // Measured once: each measure reads the text and lays it out anew.
+  const SIZE text = TextExtent();
+  const int width = WidthFor(text);
   const int left = anchor == Anchor::Left ? bounds.left : bounds.right - width;
-  const int height = std::max<int>(TextExtent().cy, bounds.bottom - bounds.top);
+  const int height = std::max<int>(text.cy, bounds.bottom - bounds.top);
   // Fitted already: a move to where it is still costs the window system's work.
   if (left == bounds.left && width == bounds.right - bounds.left && height == bounds.bottom - bounds.top) return;
   ::SetWindowPos(Handle(), nullptr, left, bounds.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -28,6 +28,9 @@ class Label : public Widget {
   void Paint(HDC dc, const RECT& client) override;
 
  private:
+  // The width that holds a text of that extent whole.
+  int WidthFor(SIZE text) const;
+
   COLORREF colour_ = ::GetSysColor(COLOR_WINDOWTEXT);
 };
 
